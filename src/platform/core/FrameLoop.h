@@ -1,0 +1,31 @@
+#pragma once
+// One frame of the runtime, in this order: due timeouts; tweens; ENTER_FRAME listeners;
+// every playing clip advances one frame; the scripts of the frames entered; EXIT_FRAME;
+// render. Modules install their phases; the backends call runFrame() at the stage frame rate.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+class FrameLoop {
+ public:
+  enum Phase { Timeouts, Tweens, EnterFrame, Clips, FrameScripts, ExitFrame, Render, Count };
+  static FrameLoop& instance();
+  // Installs the work of a phase (replacing what was there); Timeouts, EnterFrame and ExitFrame
+  // are built in.
+  void setPhase(Phase p, std::function<void()> fn) { phases_[p] = std::move(fn); }
+  // Hooks run before the frame starts (backends poll input and network replies here).
+  void setPreFrame(std::function<void()> fn) { pre_ = std::move(fn); }
+  void runFrame();
+  // Frames run so far.
+  uint64_t frameCount() const { return frames_; }
+
+ private:
+  FrameLoop();
+  std::array<std::function<void()>, Count> phases_;
+  std::function<void()> pre_;
+  uint64_t frames_ = 0;
+};
+
+}  // namespace platform

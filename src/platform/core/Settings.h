@@ -1,0 +1,38 @@
+#pragma once
+// Settings: compiled-in defaults (SettingsDefaults.cpp) plus an optional JSON file and
+// `set` lines of runner scripts. Unknown keys and values of the wrong type are reported once
+// and ignored. No default names an outside host: endpoints are empty until set.
+#include <string>
+
+#include "platform/core/Value.h"
+
+namespace platform {
+
+class Settings {
+ public:
+  static Settings& instance();
+  // Loads a JSON object of overrides; returns false (with a trace) when it can't be read.
+  bool loadFile(const std::string& path);
+  // One override; the text is parsed as JSON when it parses and as a string otherwise.
+  bool setFromText(const std::string& key, const std::string& text);
+  bool set(const std::string& key, const Value& v);
+  bool has(const std::string& key) const;
+  const Value& get(const std::string& key) const;
+  std::string getString(const std::string& key) const;
+  double getNumber(const std::string& key) const;
+  int getInt(const std::string& key) const { return static_cast<int>(getNumber(key)); }
+  bool getBool(const std::string& key) const;
+  // Back to the compiled-in defaults (tests).
+  void reset();
+  const Value& all() const { return values_; }
+
+ private:
+  Settings();
+  Value defaults_;
+  Value values_;
+};
+
+// The compiled-in defaults, one table for the whole program.
+Value settingsDefaults();
+
+}  // namespace platform
