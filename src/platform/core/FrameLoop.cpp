@@ -17,8 +17,18 @@ FrameLoop::FrameLoop() {
   phases_[ExitFrame] = [] { FrameBroadcast::instance().broadcast(Event::EXIT_FRAME); };
 }
 
+int FrameLoop::addPreFrame(std::function<void()> fn) {
+  pre_.emplace_back(nextPre_, std::move(fn));
+  return nextPre_++;
+}
+
+void FrameLoop::removePreFrame(int id) {
+  std::erase_if(pre_, [id](auto& p) { return p.first == id; });
+}
+
 void FrameLoop::runFrame() {
-  if (pre_) pre_();
+  auto pre = pre_;
+  for (auto& [id, fn] : pre) fn();
   for (auto& p : phases_)
     if (p) p();
   ++frames_;

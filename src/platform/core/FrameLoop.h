@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -15,8 +17,10 @@ class FrameLoop {
   // Installs the work of a phase (replacing what was there); Timeouts, EnterFrame and ExitFrame
   // are built in.
   void setPhase(Phase p, std::function<void()> fn) { phases_[p] = std::move(fn); }
-  // Hooks run before the frame starts (backends poll input and network replies here).
-  void setPreFrame(std::function<void()> fn) { pre_ = std::move(fn); }
+  // Hooks run before the frame starts, in the order added (backends poll input, the web
+  // module polls replies). Returns an id for removePreFrame.
+  int addPreFrame(std::function<void()> fn);
+  void removePreFrame(int id);
   void runFrame();
   // Frames run so far.
   uint64_t frameCount() const { return frames_; }
@@ -24,7 +28,8 @@ class FrameLoop {
  private:
   FrameLoop();
   std::array<std::function<void()>, Count> phases_;
-  std::function<void()> pre_;
+  std::vector<std::pair<int, std::function<void()>>> pre_;
+  int nextPre_ = 1;
   uint64_t frames_ = 0;
 };
 
