@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+
+using namespace platform;
+
+TEST(Clock, VirtualTimeAndTimeoutsInOrder) {
+  auto& clock = Clock::instance();
+  clock.setVirtual(true);
+  auto& to = Timeouts::instance();
+  to.reset();
+  std::vector<int> order;
+  setTimeout(20, [&] { order.push_back(2); });
+  auto cancelled = setTimeout(5, [&] { order.push_back(99); });
+  setTimeout(10, [&] {
+    order.push_back(1);
+    setTimeout(0, [&] { order.push_back(3); });  // waits for the next run
+  });
+  clearTimeout(cancelled);
+  clock.advance(25);
+  to.runDue();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  to.runDue();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(to.pending(), 0u);
+}
+
+TEST(Clock, RealClockNeverGoesBack) {
+  auto& clock = Clock::instance();
+  clock.setVirtual(false);
+  double a = clock.now();
+  double b = clock.now();
+  EXPECT_GE(b, a);
+  clock.setVirtual(true);
+  EXPECT_GE(clock.now(), b);
+}
+
+TEST(Random, SeededSequencesRepeatAndStayInRange) {
+  auto& r = Random::instance();
+  r.seed(42);
+  std::vector<double> a;
+  for (int i = 0; i < 100; ++i) a.push_back(r.next());
+  r.seed(42);
+  for (int i = 0; i < 100; ++i) {
+    double v = r.next();
+    EXPECT_EQ(v, a[i]);
+    EXPECT_GE(v, 0.0);
+    EXPECT_LT(v, 1.0);
+  }
+  for (int i = 0; i < 1000; ++i) {
+    int v = r.range(1, 3);
+    EXPECT_TRUE(v >= 1 && v <= 3);
+  }
+}
+
+TEST(FrameLoop, PhasesRunInOrder) {
+  auto& loop = FrameLoop::instance();
+  std::vector<std::string> order;
+  loop.setPhase(FrameLoop::Tweens, [&] { order.push_back("tweens"); });
+  loop.setPhase(FrameLoop::Clips, [&] { order.push_back("clips"); });
+  loop.setPhase(FrameLoop::FrameScripts, [&] { order.push_back("scripts"); });
+  loop.setPhase(FrameLoop::Render, [&] { order.push_back("render"); });
+  int pre = loop.addPreFrame([&] { order.push_back("pre"); });
+  loop.runFrame();
+  loop.removePreFrame(pre);
+  for (auto p : {FrameLoop::Tweens, FrameLoop::Clips, FrameLoop::FrameScripts, FrameLoop::Render}) loop.setPhase(p, nullptr);
+  EXPECT_EQ(order, (std::vector<std::string>{"pre", "tweens", "clips", "scripts", "render"}));
+}
+
+TEST(Settings, TypesUnknownKeysAndFiles) {
+  auto& s = Settings::instance();
+  s.reset();
+  EventLog::instance().clear();
+  EXPECT_EQ(s.getNumber("frameRate"), 24);
+  EXPECT_TRUE(s.setFromText("frameRate", "30"));
+  EXPECT_EQ(s.getInt("frameRate"), 30);
+  EXPECT_FALSE(s.setFromText("frameRate", "fast"));  // wrong type, ignored
+  EXPECT_EQ(s.getInt("frameRate"), 30);
+  EXPECT_FALSE(s.set("noSuchKey", 1));
+  EXPECT_FALSE(s.set("noSuchKey", 1));
+  int reports = 0;
+  for (auto& e : EventLog::instance().entries())
+    if (e.kind == "trace" && e.fields["text"].get<std::string>().find("noSuchKey") != std::string::npos) ++reports;
+  EXPECT_EQ(reports, 1);  // reported once
+  std::string path = ::testing::TempDir() + "/settings.json";
+  std::ofstream(path) << R"({"stageWidth": 800, "bogus": true})";
+  EXPECT_TRUE(s.loadFile(path));
+  EXPECT_EQ(s.getInt("stageWidth"), 800);
+  std::ofstream(path) << "{not json";
+  EXPECT_FALSE(s.loadFile(path));
+  EXPECT_FALSE(s.loadFile("/nonexistent/settings.json"));
+  s.reset();
+  EXPECT_EQ(s.getInt("stageWidth"), 1920);
+}

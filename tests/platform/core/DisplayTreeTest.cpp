@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/DisplayObject.h"
+#include "platform/core/Stage.h"
+#include "platform/core/TextField.h"
+
+using namespace platform;
+
+namespace {
+std::shared_ptr<Shape> box(double x, double y, double w, double h) {
+  auto s = make<Shape>();
+  s->graphics.beginFill(0xff0000);
+  s->graphics.drawRect(x, y, w, h);
+  return s;
+}
+void expectRect(const Rectangle& r, double x, double y, double w, double h) {
+  EXPECT_NEAR(r.x, x, 1e-9);
+  EXPECT_NEAR(r.y, y, 1e-9);
+  EXPECT_NEAR(r.width, w, 1e-9);
+  EXPECT_NEAR(r.height, h, 1e-9);
+}
+}  // namespace
+
+TEST(DisplayTree, AddChildMovesFromOldParentOrToTheTop) {
+  auto a = make<Sprite>(), b = make<Sprite>();
+  auto c1 = make<Sprite>(), c2 = make<Sprite>();
+  a->addChild(c1);
+  a->addChild(c2);
+  a->addChild(c1);  // to the top
+  EXPECT_EQ(a->getChildIndex(c1.get()), 1);
+  b->addChild(c1);
+  EXPECT_EQ(a->numChildren(), 1);
+  EXPECT_EQ(c1->parent(), b.get());
+  a->addChildAt(c1, 0);
+  EXPECT_EQ(a->getChildAt(0), c1.get());
+  EXPECT_EQ(b->numChildren(), 0);
+  a->setChildIndex(c1.get(), 99);
+  EXPECT_EQ(a->getChildIndex(c1.get()), 1);
+}
+
+TEST(DisplayTree, RemovedChildLivesWhileHeldElsewhere) {
+  auto parent = make<Sprite>();
+  std::weak_ptr<Sprite> weak;
+  std::shared_ptr<DisplayObject> held;
+  {
+    auto child = make<Sprite>();
+    weak = child;
+    parent->addChild(child);
+  }
+  EXPECT_FALSE(weak.expired());
+  held = parent->removeChildAt(0);
+  EXPECT_FALSE(weak.expired());
+  EXPECT_EQ(held->parent(), nullptr);
+  held.reset();
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST(DisplayTree, CyclesAreRefused) {
+  auto a = make<Sprite>(), b = make<Sprite>();
+  a->addChild(b);
+  b->addChild(a);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_TRUE(a->contains(b.get()));
+  EXPECT_FALSE(b->contains(a.get()));
+}
+
+TEST(DisplayTree, NamesAndRemoveChildren) {
+  auto p = make<Sprite>();
+  for (int i = 0; i < 5; ++i) {
+    auto c = make<Sprite>();
+    c->name = "c" + std::to_string(i);
+    p->addChild(c);
+  }
+  EXPECT_EQ(p->getChildByName("c3"), p->getChildAt(3));
+  EXPECT_EQ(p->getChildByName("none"), nullptr);
+  p->removeChildren(1, 2);
+  EXPECT_EQ(p->numChildren(), 3);
+  EXPECT_EQ(p->getChildAt(1)->name, "c3");
+  p->removeChildren();
+  EXPECT_EQ(p->numChildren(), 0);
+}
+
+TEST(DisplayTree, BoundsCoverContentAndAllChildrenHiddenOnesToo) {
+  auto p = make<Sprite>();
+  p->graphics.beginFill(0);
+  p->graphics.drawRect(0, 0, 10, 10);
+  auto c = box(0, 0, 10, 10);
+  c->x = 50;
+  c->y = 20;
+  c->visible = false;
+  p->addChild(c);
+  p->x = 100;
+  expectRect(p->getBounds(p.get()), 0, 0, 60, 30);
+  auto stage = make<Stage>();
+  stage->addChild(p);
+  expectRect(p->getBounds(nullptr), 100, 0, 60, 30);
+  expectRect(p->getBounds(stage.get()), 100, 0, 60, 30);
+  expectRect(c->getBounds(p.get()), 50, 20, 10, 10);
+  // Scale and rotation go through the box of the transformed corners.
+  p->scaleX = 2;
+  EXPECT_NEAR(p->width(), 120, 1e-9);
+  p->rotation = 90;
+  EXPECT_NEAR(p->width(), 30, 1e-9);
+  EXPECT_NEAR(p->height(), 120, 1e-9);
+}
+
+TEST(DisplayTree, ScrollRectClipsBoundsAndShiftsContent) {
+  auto win = make<Sprite>();
+  auto c = box(0, 0, 400, 400);
+  win->addChild(c);
+  win->scrollRect = Rectangle(100, 50, 200, 100);
+  win->x = 10;
+  auto holder = make<Sprite>();
+  holder->addChild(win);
+  expectRect(win->getBounds(holder.get()), 10, 0, 200, 100);
+  // The window's top-left shows at the object's origin.
+  Point p = c->localToGlobal({100, 50});
+  EXPECT_NEAR(p.x, 10, 1e-9);
+  EXPECT_NEAR(p.y, 0, 1e-9);
+}
+
+TEST(DisplayTree, WidthAndHeightSetTheScale) {
+  auto p = make<Sprite>();
+  auto holder = make<Sprite>();
+  holder->addChild(p);
+  p->addChild(box(0, 0, 50, 20));
+  p->setWidth(100);
+  p->setHeight(10);
+  EXPECT_NEAR(p->scaleX, 2, 1e-9);
+  EXPECT_NEAR(p->scaleY, 0.5, 1e-9);
+  auto empty = make<Sprite>();
+  empty->setWidth(100);  // nothing to scale
+  EXPECT_EQ(empty->scaleX, 1);
+}
+
+TEST(DisplayTree, ConversionsBetweenAnyTwoContainers) {
+  auto root = make<Sprite>();
+  auto a = make<Sprite>(), b = make<Sprite>();
+  root->addChild(a);
+  root->addChild(b);
+  a->x = 100, a->scaleX = 2;
+  b->y = 50, b->rotation = 90;
+  Point inB = a->localTo(b.get(), {10, 0});  // (120, 0) in root
+  // root (120,0) into b: translate (120,-50), rotate -90 → (-50, -120)
+  EXPECT_NEAR(inB.x, -50, 1e-9);
+  EXPECT_NEAR(inB.y, -120, 1e-9);
+  Point back = b->localTo(a.get(), inB);
+  EXPECT_NEAR(back.x, 10, 1e-9);
+  EXPECT_NEAR(back.y, 0, 1e-9);
+}
+
+TEST(DisplayTree, NumericPropertiesByName) {
+  auto s = make<Sprite>();
+  s->addChild(box(0, 0, 10, 10));
+  struct Case {
+    const char* key;
+    double value;
+  } cases[] = {{"x", 3}, {"y", -4}, {"alpha", 0.25}, {"scaleX", 2}, {"rotation", 45}};
+  for (auto& c : cases) {
+    EXPECT_TRUE(s->setNumber(c.key, c.value)) << c.key;
+    double v = 0;
+    EXPECT_TRUE(s->getNumber(c.key, v));
+    EXPECT_NEAR(v, c.value, 1e-9) << c.key;
+  }
+  s->setNumber("rotation", 270);
+  EXPECT_NEAR(s->rotation, -90, 1e-9);
+  double v;
+  EXPECT_FALSE(s->getNumber("nonsense", v));
+}
+
+TEST(DisplayTree, GraphicsBoundsAndShapes) {
+  Graphics g;
+  g.lineStyle(2, 0);
+  g.beginFill(0xff);
+  g.drawCircle(0, 0, 10);
+  auto b = g.bounds();
+  expectRect(b, -11, -11, 22, 22);
+  EXPECT_TRUE(g.hit({0, 0}));
+  EXPECT_FALSE(g.hit({9, 9}));  // in the box, outside the circle
+  Graphics tri;
+  tri.beginFill(0);
+  tri.drawPolygon({{0, 0}, {10, 0}, {0, 10}});
+  EXPECT_TRUE(tri.hit({2, 2}));
+  EXPECT_FALSE(tri.hit({8, 8}));
+  uint64_t v = tri.version();
+  tri.clear();
+  EXPECT_NE(tri.version(), v);
+  EXPECT_TRUE(tri.empty());
+}
