@@ -10,6 +10,28 @@ Value settingsDefaults() {
       {"frameRate", 24},
       {"stageWidth", 1920},
       {"stageHeight", 1080},
+      // System facts: empty text, dpi 0 and touch "auto" mean "as the machine reports".
+      // "device" poses as a phone or tablet (see SystemFacts.cpp); explicit facts win over it.
+      {"device", ""},
+      {"manufacturer", ""},
+      {"os", ""},
+      {"language", ""},
+      {"dpi", 0},
+      {"touch", "auto"},
+      {"appId", "seaside"},
+      {"appVersion", "1.0.0"},
+      {"aspectRatio", "landscape"},
+      // Saved state: empty is $XDG_DATA_HOME/seaside (or ~/.local/share/seaside).
+      {"saveDir", ""},
+      // Sound: recipes folder (empty is the source tree's assets/sounds), the desktop audio
+      // device (off plays through the silent recorder), and the master volume.
+      {"soundDir", ""},
+      {"audio", true},
+      {"masterVolume", 1},
+      // Desktop window; quit-after 0 is never, the shot is a PNG written just before quitting.
+      {"windowTitle", "Seaside"},
+      {"windowQuitAfterMs", 0},
+      {"windowShot", ""},
   };
 }
 
