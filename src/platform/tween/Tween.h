@@ -14,7 +14,6 @@
 // stopping or killing a tween leaves the values where they stand; the end of a finite tween
 // writes the exact end values. Callbacks run inside the frame phase, never inside the call
 // that made the tween.
-#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -92,8 +91,7 @@ class Tween {
   bool active() const { return started_ && !done_; }
   // Position in the current cycle, 0 to 1 (before easing; backwards in a yoyo's return).
   double progress() const;
-  // Position in the whole tween without its delay, 0 to 1 (0 for endless tweens' start, and
-  // the current cycle's progress for endless ones).
+  // Position in the whole tween after its delay, 0 to 1 (the cycle's progress when endless).
   double totalProgress() const;
   double duration() const { return durationMs_ / 1000.0; }
   // The object driven (null for a delayed call, or once the target died).
@@ -111,17 +109,25 @@ class Tween {
   struct Track {
     std::string name;
     double start = 0;
-    double end = 0;
-    double target = 0;
+    double end = 0;  // an offset until the start is known, when relative
+    bool haveStart = false;
     bool relative = false;
+  };
+  struct Position {
+    bool finished = false;
+    bool reversed = false;
+    double p = 0;  // within the cycle, 0 to 1
   };
 
   // Advances to `now`; false when the tween has ended (or died) and must be dropped.
   bool step(double now);
   void begin();
   void writeAt(double ratio);
-  void dropProperty(std::string_view name);
-  double localMs(double now) const;
+  // Removes the properties; true when that leaves a tween that had some with none.
+  bool dropProperties(const std::vector<std::string_view>& names);
+  // Milliseconds since the delay ended (negative during the delay).
+  double activeMs() const;
+  Position positionAt(double ms) const;
 
   TweenTarget target_;
   std::vector<Track> tracks_;
@@ -129,13 +135,12 @@ class Tween {
   double durationMs_ = 0;
   double createdMs_ = 0;
   double pausedAtMs_ = 0;
-  uint64_t order_ = 0;
   bool paused_ = false;
   bool started_ = false;
   bool startCalled_ = false;
   bool done_ = false;
+  bool killed_ = false;
   bool hasTarget_ = false;
-  double lastLocalMs_ = 0;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;
@@ -172,6 +177,8 @@ class Tweens {
   friend class Tween;
   friend class Timeline;
   static TweenPtr add(Tween::Init&& init);
+  // A starting tween takes its properties away from the other running tweens of its target.
+  static void overwrite(const Tween& starting);
 };
 
 }  // namespace platform
