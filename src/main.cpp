@@ -1,1 +1,122 @@
-int main() { return 0; }
+// Picks a backend (window or headless runner) and starts the game's root on the stage.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Stage.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/timeline/ClassRegistry.h"
+#include "platform/timeline/SymbolLibrary.h"
+#include "platform/tween/Tween.h"
+
+#if __has_include("app/AppClasses.h")
+#include "app/AppClasses.h"
+#define SEASIDE_HAS_APP 1
+#endif
+#if __has_include("engine/EngineClasses.h")
+#include "engine/EngineClasses.h"
+#define SEASIDE_HAS_ENGINE 1
+#endif
+#if __has_include("platform/sdl/WindowBackend.h")
+#include "platform/sdl/WindowBackend.h"
+#define SEASIDE_HAS_WINDOW 1
+#endif
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string script, outDir = ".", settingsFile;
+  std::vector<std::pair<std::string, std::string>> sets;
+  std::vector<std::string> libraries;
+  bool verbose = false;
+};
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: seaside [--headless --script FILE [--out DIR]] [--settings FILE] "
+               "[--set KEY VALUE]... [--library DIR]... [--verbose]\n");
+  return 2;
+}
+
+void registerClasses(platform::ClassRegistry& r) {
+#ifdef SEASIDE_HAS_APP
+  app::registerAppClasses(r);
+#endif
+#ifdef SEASIDE_HAS_ENGINE
+  engine::registerEngineClasses(r);
+#endif
+  (void)r;
+}
+
+std::string defaultRootClass() {
+#ifdef SEASIDE_HAS_APP
+  return app::ROOT_CLASS;
+#else
+  return "";
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--script") o.script = next();
+    else if (a == "--out") o.outDir = next();
+    else if (a == "--settings") o.settingsFile = next();
+    else if (a == "--library") o.libraries.push_back(next());
+    else if (a == "--verbose") o.verbose = true;
+    else if (a == "--set") {
+      std::string k = next();
+      o.sets.emplace_back(k, next());
+    } else return usage();
+  }
+  auto& settings = platform::Settings::instance();
+  platform::EventLog::instance().echoTraces = o.verbose || !o.headless;
+  if (!o.settingsFile.empty()) settings.loadFile(o.settingsFile);
+  for (auto& [k, v] : o.sets) settings.setFromText(k, v);
+
+  platform::SymbolLibrary::instance().loadDirectory(platform::SymbolLibrary::defaultDirectory());
+  for (auto& dir : o.libraries) platform::SymbolLibrary::instance().loadDirectory(dir);
+  auto& registry = platform::ClassRegistry::instance();
+  registerClasses(registry);
+
+  platform::Stage stage;
+  stage.frameRate = settings.getNumber("frameRate");
+  stage.resize(settings.getInt("stageWidth"), settings.getInt("stageHeight"));
+  auto makeRoot = [&](const std::string& cls) -> platform::DisplayObjectPtr {
+    std::string name = cls.empty() ? defaultRootClass() : cls;
+    if (name.empty()) return nullptr;
+    return registry.create(name);
+  };
+
+  if (o.headless) {
+    if (o.script.empty()) return usage();
+    platform::ScriptRunner runner(stage, makeRoot, o.outDir);
+    int rc = runner.runFile(o.script);
+    if (rc != 0) std::fprintf(stderr, "%s\n", runner.failure().c_str());
+    stage.removeChildren();
+    return rc;
+  }
+#ifdef SEASIDE_HAS_WINDOW
+  auto root = makeRoot("");
+  if (!root) {
+    std::fprintf(stderr, "seaside: no root class to start\n");
+    return 1;
+  }
+  stage.addChild(root);
+  int rc = platform::sdl::runWindow(stage);
+  stage.removeChildren();
+  return rc;
+#else
+  std::fprintf(stderr, "seaside: this build has no window backend; use --headless\n");
+  return 1;
+#endif
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/PointerEvent.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/headless/TreeQuery.h"
+
+using namespace platform;
+
+namespace {
+// A root with a button that moves itself on click and counts frames.
+struct DemoRoot : Sprite {
+  int frames = 0;
+  std::shared_ptr<Sprite> button = make<Sprite>();
+  DemoRoot() {
+    name = "root";
+    button->name = "btn";
+    button->graphics.beginFill(0x3366ff);
+    button->graphics.drawRect(0, 0, 100, 50);
+    button->x = 200;
+    button->y = 100;
+    addChild(button);
+    button->addEventListener(MouseEvent::CLICK, EventListener(this, &DemoRoot::onClick));
+    button->addEventListener(TouchEvent::TOUCH_TAP, EventListener(this, &DemoRoot::onTap));
+    addEventListener(Event::ENTER_FRAME, EventListener(this, &DemoRoot::onFrame));
+  }
+  void onClick(Event&) { button->x += 10; }
+  void onTap(Event&) {
+    button->y += 10;
+    trace("tapped");
+  }
+  void onFrame(Event&) { ++frames; }
+};
+
+struct Run {
+  Stage stage;
+  std::shared_ptr<DemoRoot> root;
+  ScriptRunner runner{stage, [this](const std::string& cls) -> DisplayObjectPtr {
+                        if (cls != "" && cls != "Demo") return nullptr;
+                        root = make<DemoRoot>();
+                        return root;
+                      },
+                      ::testing::TempDir() + "/runner"};
+  ~Run() { stage.removeChildren(); }
+  int operator()(const std::string& script) { return runner.runText(script); }
+};
+}  // namespace
+
+TEST(ScriptRunner, TapsDragsAndExpects) {
+  Run run;
+  int rc = run(R"(
+# comments and blank lines are skipped
+
+start Demo
+expect @btn x == 200
+tap @btn
+expect @btn x == 210
+tap 250 120 3
+expect @btn y == 110
+expect-log tapped
+expect-no-log never said
+expect @root/btn parent == root
+expect @#nothing exists == false
+frames 3
+)");
+  EXPECT_EQ(rc, 0) << run.runner.failure();
+  EXPECT_EQ(run.root->frames, 3);
+}
+
+TEST(ScriptRunner, WaitRunsWholeFramesOnTheVirtualClock) {
+  Run run;
+  ASSERT_EQ(run("start\nwait 1000\n"), 0) << run.runner.failure();
+  EXPECT_EQ(run.root->frames, 24);  // 1000 ms at 24 frames a second
+}
+
+TEST(ScriptRunner, FailuresAndErrorsTable) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* message;
+  } cases[] = {
+      {"start\nexpect @btn x == 5\n", 1, "<script>:2: expect failed: @btn x == 5, found 200"},
+      {"start\nexpect @missing x == 5\n", 1, "no node at @missing"},
+      {"start\nexpect-log nothing like it\n", 1, "no log entry holds"},
+      {"bogus 1\n", 2, "<script>:1: unknown command bogus"},
+      {"start\nstage 10 10\n", 2, "must come before start"},
+      {"start Other\n", 2, "cannot create root class"},
+      {"start\ntap 1\n", 2, "a point needs X and Y"},
+      {"start\nexpect @btn sideways == 1\n", 2, "unknown field"},
+      {"start\nwait soon\n", 2, "not a number"},
+  };
+  for (auto& c : cases) {
+    Run run;
+    EXPECT_EQ(run(c.script), c.code) << c.script;
+    EXPECT_NE(run.runner.failure().find(c.message), std::string::npos) << run.runner.failure();
+  }
+}
+
+TEST(ScriptRunner, DumpAndLogFiles) {
+  Run run;
+  std::string dir = ::testing::TempDir() + "/runner";
+  ASSERT_EQ(run("start\nlog events.jsonl\ntap @btn 4\ndump tree.json\n"), 0) << run.runner.failure();
+  std::ifstream dump(dir + "/tree.json");
+  Value tree = Value::parse(dump);
+  auto& rootNode = tree["children"][0];
+  EXPECT_EQ(rootNode["name"], "root");
+  EXPECT_EQ(rootNode["children"][0]["name"], "btn");
+  EXPECT_EQ(rootNode["children"][0]["bounds"][0], 200);
+  std::ifstream log(dir + "/events.jsonl");
+  std::string line;
+  bool sawTap = false;
+  while (std::getline(log, line)) {
+    Value v = Value::parse(line);
+    EXPECT_TRUE(v.contains("t"));
+    sawTap |= v["kind"] == "trace" && v["text"] == "tapped";
+  }
+  EXPECT_TRUE(sawTap);
+}
+
+TEST(ScriptRunner, DragMovesEveryFrameWithOneFinger) {
+  struct Follower : Sprite {
+    std::vector<Point> moves;
+    void onMove(Event& e) { moves.push_back(static_cast<PointerEvent&>(e).stagePoint()); }
+  };
+  Stage stage;
+  auto f = make<Follower>();
+  stage.addEventListener(TouchEvent::TOUCH_MOVE, EventListener(f.get(), &Follower::onMove));
+  ScriptRunner runner(stage, [&](const std::string&) { return f; });
+  ASSERT_EQ(runner.runText("start\ndrag 1 0 0 100 0 125\n"), 0) << runner.failure();
+  ASSERT_EQ(f->moves.size(), 3u);  // 125 ms is three frames
+  EXPECT_NEAR(f->moves.back().x, 100, 1e-9);
+  stage.removeChildren();
+}
