@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/services/SavedState.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SavedStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/seaside-save-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    Settings::instance().reset();
+    ASSERT_TRUE(Settings::instance().set("saveDir", dir));
+    EventLog::instance().clear();
+  }
+  void TearDown() override {
+    SavedState::setBeforeRenameHook(nullptr);
+    SavedState::closeAll();
+    Settings::instance().reset();
+    fs::remove_all(dir);
+  }
+  std::string fileOf(const std::string& name) { return dir + "/" + SavedState::fileNameFor(name); }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static void write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  Value onDisk(const std::string& name) { return Value::parse(read(fileOf(name)), nullptr, false); }
+  static int count(const std::string& kind) {
+    int n = 0;
+    for (auto& e : EventLog::instance().entries()) n += e.kind == kind;
+    return n;
+  }
+  std::string dir;
+};
+
+TEST_F(SavedStateTest, MissingFileStartsEmptyAndEveryChangeIsWrittenAndSurvivesReopen) {
+  auto s = SavedState::open("tidemoor_unlock");
+  EXPECT_EQ(SavedState::open("tidemoor_unlock"), s);
+  EXPECT_TRUE(s->data().empty());
+  EXPECT_FALSE(fs::exists(fileOf("tidemoor_unlock")));
+  EXPECT_EQ(count("trace"), 0);  // a first start is not a fault
+
+  s->set("b", false);
+  EXPECT_EQ(onDisk("tidemoor_unlock"), (Value{{"b", false}}));
+  s->set("b", false);  // no change, no write
+  EXPECT_EQ(count("save"), 1);
+  s->update(Value{{"version", "1.1"}, {"rewardGot", Value::array({3, 7})}});
+  s->set("b", true);
+  EXPECT_EQ(count("save"), 3);
+  auto& last = EventLog::instance().entries().back();
+  EXPECT_EQ(last.kind, "save");
+  EXPECT_EQ(last.fields["name"], "tidemoor_unlock");
+  EXPECT_EQ(last.fields["data"]["b"], true);
+  EXPECT_FALSE(fs::exists(fileOf("tidemoor_unlock") + ".tmp"));
+
+  SavedState::closeAll();
+  auto again = SavedState::open("tidemoor_unlock");
+  EXPECT_NE(again, s);
+  EXPECT_TRUE(again->getBool("b"));
+  EXPECT_EQ(again->getString("version"), "1.1");
+  EXPECT_EQ(again->getArray("rewardGot"), Value::array({3, 7}));
+
+  again->remove("rewardGot");
+  again->clear();
+  SavedState::closeAll();
+  EXPECT_TRUE(SavedState::open("tidemoor_unlock")->data().empty());
+}
+
+TEST_F(SavedStateTest, UnreadableFilesCountAsEmptyAreKeptAsideAndTraceOnce) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"corrupt", "not json at all {"},
+      {"truncated", "{\"version\": \"1.1\", \"rewardGot\": [1, 2"},
+      {"empty", ""},
+      {"array", "[1, 2, 3]"},
+      {"number", "42"},
+      {"binary", std::string("\x00\xff\xfe{", 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EventLog::instance().clear();
+    std::string name = std::string("state-") + c.what;
+    write(fileOf(name), c.bytes);
+
+    auto s = SavedState::open(name);
+    EXPECT_TRUE(s->data().empty());
+    EXPECT_EQ(read(fileOf(name) + ".bad"), c.bytes);
+    EXPECT_EQ(count("trace"), 1);
+
+    // The next change starts a good file; the bad one is not touched again.
+    s->set("version", "1.1");
+    SavedState::closeAll();
+    EXPECT_EQ(SavedState::open(name)->data(), (Value{{"version", "1.1"}}));
+    EXPECT_EQ(read(fileOf(name) + ".bad"), c.bytes);
+    EXPECT_EQ(count("trace"), 1);
+  }
+
+  // A folder where the file should be cannot be read either.
+  fs::create_directories(fileOf("folder") + "/inner");
+  EXPECT_TRUE(SavedState::open("folder")->data().empty());
+  EXPECT_TRUE(fs::is_directory(fileOf("folder") + ".bad/inner"));
+  SavedState::open("folder")->set("x", 1);
+  EXPECT_EQ(onDisk("folder"), (Value{{"x", 1}}));
+}
+
+TEST_F(SavedStateTest, TypedReadsGiveTheFallbackForWrongTypes) {
+  write(fileOf("typed"), R"({"flag": true, "n": 2.5, "s": "hi", "list": [1, "a"],
+                            "flagText": "true", "nText": "3", "sNum": 5, "listObj": {"x": 1}, "nul": null})");
+  auto s = SavedState::open("typed");
+  EXPECT_TRUE(s->getBool("flag"));
+  EXPECT_EQ(s->getNumber("n"), 2.5);
+  EXPECT_EQ(s->getString("s"), "hi");
+  EXPECT_EQ(s->getArray("list"), Value::parse(R"([1, "a"])"));
+
+  EXPECT_FALSE(s->getBool("flagText", false));
+  EXPECT_EQ(s->getNumber("nText", 7), 7);
+  EXPECT_EQ(s->getNumber("flag", 7), 7);  // a boolean is not a number
+  EXPECT_EQ(s->getString("sNum", "d"), "d");
+  EXPECT_EQ(s->getArray("listObj", Value::array({9})), Value::array({9}));
+  EXPECT_EQ(s->getBool("nul", true), true);
+  EXPECT_EQ(s->getString("missing", "none"), "none");
+  EXPECT_TRUE(s->get("missing").is_null());
+  EXPECT_TRUE(s->has("nul"));
+}
+
+TEST_F(SavedStateTest, CrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
+  auto s = SavedState::open("zuviburg-tambrila");
+  s->update(Value{{"version", "1.1"}, {"eggGot", Value::array({1})}});
+  std::string before = read(fileOf("zuviburg-tambrila"));
+
+  std::string seenTemp;
+  SavedState::setBeforeRenameHook([&](const std::string& tmp) {
+    seenTemp = tmp;
+    return false;
+  });
+  s->set("eggGot", Value::array({1, 2}));
+  EXPECT_TRUE(s->pending());
+  EXPECT_EQ(read(fileOf("zuviburg-tambrila")), before);
+  // The temporary file was complete and synced when the "crash" came.
+  EXPECT_EQ(Value::parse(read(seenTemp))["eggGot"], Value::array({1, 2}));
+
+  // The next run reads the old file, undisturbed by the temporary one left behind (the
+  // hook still stops the flush that closing tries, as the crashed run never got to it).
+  SavedState::closeAll();
+  SavedState::setBeforeRenameHook(nullptr);
+  ASSERT_TRUE(fs::exists(seenTemp));
+  auto next = SavedState::open("zuviburg-tambrila");
+  EXPECT_EQ(next->getArray("eggGot"), Value::array({1}));
+  next->set("eggGot", Value::array({1, 3}));
+  EXPECT_EQ(onDisk("zuviburg-tambrila")["eggGot"], Value::array({1, 3}));
+}
+
+TEST_F(SavedStateTest, FailedWriteKeepsTheLastGoodFileAndIsRetried) {
+  auto s = SavedState::open("medals");
+  s->set("a", 1);
+  // A folder in the temporary file's place makes the write fail.
+  fs::create_directory(fileOf("medals") + ".tmp");
+  EventLog::instance().clear();
+  s->set("a", 2);
+  EXPECT_TRUE(s->pending());
+  EXPECT_EQ(onDisk("medals"), (Value{{"a", 1}}));
+  EXPECT_EQ(count("trace"), 1);
+  EXPECT_EQ(count("save"), 0);
+  EXPECT_EQ(s->getNumber("a"), 2);  // the run goes on with the new value
+
+  fs::remove(fileOf("medals") + ".tmp");
+  SavedState::flushAll();
+  EXPECT_FALSE(s->pending());
+  EXPECT_EQ(onDisk("medals"), (Value{{"a", 2}}));
+
+  // An unusable folder fails every write, without a crash.
+  write(dir + "/plain-file", "x");
+  ASSERT_TRUE(Settings::instance().set("saveDir", dir + "/plain-file/sub"));
+  auto lost = SavedState::open("medals");
+  lost->set("a", 3);
+  EXPECT_TRUE(lost->pending());
+  EXPECT_FALSE(lost->flush());
+}
+
+TEST_F(SavedStateTest, NamesStayInsideTheFolderAndNeverShareAFile) {
+  const char* names[] = {"../escape", "/etc/passwd", "a/b", "a_2Fb", "a%2Fb", "..", ".", "", ".hidden",
+                         "a b", "\xe4\xb8\xad"};
+  std::set<std::string> files;
+  for (const char* n : names) {
+    std::string f = SavedState::fileNameFor(n);
+    EXPECT_EQ(f.find('/'), std::string::npos) << n;
+    EXPECT_NE(f[0], '.') << n;
+    files.insert(f);
+    SavedState::open(n)->set("n", n);
+  }
+  EXPECT_EQ(files.size(), std::size(names));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), std::ssize(names));
+  SavedState::closeAll();
+  for (const char* n : names) EXPECT_EQ(SavedState::open(n)->getString("n"), n);
+
+  std::string longName(1000, 'x');
+  EXPECT_LE(SavedState::fileNameFor(longName).size(), 255u);
+  EXPECT_NE(SavedState::fileNameFor(longName), SavedState::fileNameFor(longName + "y"));
+}
+
+TEST_F(SavedStateTest, DefaultFolderFollowsXdgThenHome) {
+  ASSERT_TRUE(Settings::instance().set("saveDir", ""));
+  std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_DATA_HOME", "/data/x", 1);
+  EXPECT_EQ(SavedState::folder(), "/data/x/seaside");
+  setenv("XDG_DATA_HOME", "relative", 1);  // the XDG rules ignore relative paths
+  setenv("HOME", "/home/kid", 1);
+  EXPECT_EQ(SavedState::folder(), "/home/kid/.local/share/seaside");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(SavedState::folder(), "/home/kid/.local/share/seaside");
+  setenv("HOME", oldHome.c_str(), 1);
+}
+
+}  // namespace
