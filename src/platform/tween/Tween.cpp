@@ -14,6 +14,10 @@ namespace {
 // Seconds from callers to milliseconds; nonsense (NaN, negative) counts as none.
 double toMs(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds * 1000 : 0; }
 
+// Clock readings are sums of fractional milliseconds; whole microseconds keep a tween that was
+// given exactly its duration from stopping a hair short of its end.
+double snapMs(double ms) { return std::round(ms * 1000) / 1000; }
+
 }  // namespace
 
 Tween::Tween(Init&& init)
@@ -88,12 +92,12 @@ void Tween::resume() {
 
 double Tween::activeMs() const {
   const double now = paused_ ? pausedAtMs_ : Clock::instance().now();
-  return now - createdMs_ - opt_.delay * 1000;
+  return snapMs(now - createdMs_ - opt_.delay * 1000);
 }
 
 Tween::Position Tween::positionAt(double ms) const {
   Position pos;
-  if (ms <= 0) return pos;
+  if (ms < 0) return pos;
   const double rd = opt_.repeatDelay * 1000;
   const double cycleMs = durationMs_ + rd;
   if (opt_.repeat >= 0) {
@@ -180,7 +184,7 @@ bool Tween::step(double now) {
     return false;
   }
   if (paused_) return true;
-  const double ms = now - createdMs_ - opt_.delay * 1000;
+  const double ms = snapMs(now - createdMs_ - opt_.delay * 1000);
   if (ms < 0) return true;
   if (!started_) begin();
   if (done_) return false;
