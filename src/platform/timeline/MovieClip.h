@@ -81,37 +81,69 @@ class MovieClip : public Sprite {
 
  private:
   friend class ClassRegistry;
-  friend class TimelineBuilder;
   struct Slot {
-    const ChildDef* def = nullptr;
     std::weak_ptr<DisplayObject> obj;
     bool removed = false;  // taken away by code: stays away while its span lasts
   };
+  // A frame entered whose script is still to run.
+  struct Entered {
+    std::weak_ptr<Object> clip;
+    int frame;
+    uint64_t entry;
+  };
+  // Collects the scripts of the frames entered while a timeline is being built; the
+  // outermost scope runs them once everything is attached.
+  class BuildScope {
+   public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+    void finish();
+
+   private:
+    std::vector<Entered> local_;
+    std::vector<Entered>* prev_;
+    bool outer_;
+  };
+  static void runEntered(std::vector<Entered>& list);
+  // Where frames entered queue their scripts: the frame loop's list while clips advance, a
+  // build's own list while code builds a timeline, none while scripts run.
+  static std::vector<Entered>*& collector();
+  static std::vector<Entered>& framePending();
 
   void bindSymbol(std::shared_ptr<const Symbol> sym, const std::string& registeredName);
-  // Moves to `frame`, rebuilding timeline children; queues the frame's script.
-  void enterFrame(int frame, bool fromCode);
+  // Moves to `frame`, rebuilding the timeline children, and queues the frame's script.
+  void enterFrame(int frame);
   void gotoFrame(int frame, bool playAfter);
+  void gotoLabel(const std::string& label, bool playAfter);
   void applyAnimated();
-  void runScript(int frame);
+  void runScript(int frame, uint64_t entry);
   void runActions(int frame);
-  bool hasScript(int frame) const;
   DisplayObjectPtr makeChild(const ChildDef& def);
-  int insertIndexFor(size_t slotIndex) const;
+  int insertIndexFor(size_t slot) const;
+  const Graphics* frameArt() const;
 
   std::shared_ptr<const Symbol> symbol_;
   std::string registeredName_;
   int frame_ = 1;
   bool playing_ = true;
+  bool built_ = false;
+  bool building_ = false;
+  bool timelineRemoving_ = false;
   uint64_t serial_ = 0;
   uint64_t birth_ = 0;
+  uint64_t entered_ = 0;
+  int deferredFrame_ = 0;
+  bool deferredPlay_ = false;
   std::vector<Slot> slots_;
-  std::vector<std::pair<int, std::function<void()>>> scripts_;  // code frame scripts
-  std::vector<int> removedScripts_;                              // frames whose art actions code removed
-  std::shared_ptr<const Graphics> art_;
+  std::vector<std::pair<int, std::function<void()>>> scripts_;  // frame scripts set by code
+  std::vector<int> silenced_;                                    // frames whose art actions code removed
+  mutable std::shared_ptr<const Graphics> art_;
+  mutable int artLanguage_ = 0;
   mutable Graphics merged_;
-  mutable uint64_t mergedKey_[2] = {0, 0};
   mutable const Graphics* mergedArt_ = nullptr;
+  mutable uint64_t mergedVersion_ = 0;
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

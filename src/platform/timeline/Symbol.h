@@ -47,6 +47,7 @@ struct ChildDef {
 struct ArtDef {
   int first = 1, last = 1;
   std::array<std::vector<GraphicsItem>, 3> items;  // per language frame
+  bool byLanguage = false;
   bool spans(int frame) const { return frame >= first && frame <= last; }
 };
 

@@ -1,0 +1,76 @@
+#include "platform/timeline/ClassRegistry.h"
+
+#include "platform/core/Log.h"
+#include "platform/timeline/Symbol.h"
+#include "platform/timeline/SymbolLibrary.h"
+
+namespace platform {
+
+ClassRegistry& ClassRegistry::instance() {
+  static ClassRegistry r;
+  return r;
+}
+
+void ClassRegistry::addFactory(const std::string& name, Factory factory, std::type_index type) {
+  if (!factory) {
+    trace("[ClassRegistry] no factory given for \"" + name + "\"");
+    return;
+  }
+  factories_[name] = std::move(factory);
+  // Plain clips stand for art only; a class keeps the first name it was registered under.
+  if (type != std::type_index(typeid(MovieClip))) names_.emplace(type, name);
+}
+
+bool ClassRegistry::hasClass(const std::string& name) const { return factories_.count(name) > 0; }
+
+bool ClassRegistry::hasSymbol(const std::string& name) const { return SymbolLibrary::instance().has(name); }
+
+std::shared_ptr<MovieClip> ClassRegistry::create(const std::string& name) {
+  auto f = factories_.find(name);
+  auto& lib = SymbolLibrary::instance();
+  std::shared_ptr<const Symbol> sym = lib.has(name) ? lib.symbol(name) : nullptr;
+  if (f == factories_.end() && !sym) {
+    trace("[ClassRegistry] no class or symbol \"" + name + "\"");
+    return nullptr;
+  }
+  std::shared_ptr<MovieClip> clip = f != factories_.end() ? f->second() : make<MovieClip>();
+  if (!clip) {
+    trace("[ClassRegistry] the factory of \"" + name + "\" made nothing");
+    return nullptr;
+  }
+  // Children's scripts wait until the whole tree is built and the class has set itself up.
+  MovieClip::BuildScope scope;
+  clip->bindSymbol(sym, name);
+  clip->playing_ = true;
+  clip->enterFrame(1);
+  clip->constructed();
+  scope.finish();
+  return clip;
+}
+
+void ClassRegistry::wrongType(const std::string& name) const {
+  trace("[ClassRegistry] \"" + name + "\" is not of the class asked for");
+}
+
+std::vector<std::string> ClassRegistry::classNames() const {
+  std::vector<std::string> out;
+  for (auto& [k, v] : factories_) out.push_back(k);
+  return out;
+}
+
+std::string ClassRegistry::nameOf(std::type_index type) const {
+  auto it = names_.find(type);
+  return it == names_.end() ? std::string() : it->second;
+}
+
+void ClassRegistry::remove(const std::string& name) {
+  factories_.erase(name);
+  std::erase_if(names_, [&](auto& p) { return p.second == name; });
+}
+
+void ClassRegistry::clear() {
+  factories_.clear();
+  names_.clear();
+}
+
+}  // namespace platform
