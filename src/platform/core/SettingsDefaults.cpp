@@ -32,6 +32,22 @@ Value settingsDefaults() {
       {"windowTitle", "Seaside"},
       {"windowQuitAfterMs", 0},
       {"windowShot", ""},
+      // Web requests: time-outs, the reply size cap and redirects; reachability probes.
+      {"webConnectTimeoutMs", 10000},
+      {"webTimeoutMs", 30000},
+      {"webMaxBodyBytes", 33554432},
+      {"webMaxRedirects", 5},
+      {"reachabilityIntervalMs", 3000},
+      {"reachabilityTimeoutMs", 5000},
+      // Decoded pictures: longest side and pixel count.
+      {"imageMaxSide", 8192},
+      {"imageMaxPixels", 16777216},
+      // Outside links: off only logs them (headless, tests); the desktop turns it on.
+      {"openLinks", false},
+      {"linkOpener", "xdg-open"},
+      {"linkMaxLength", 2048},
+      // Native parts: off means no extension or optional component is present on the desktop.
+      {"nativeStandIns", false},
   };
 }
 
