@@ -201,10 +201,8 @@ bool Tween::step(double now) {
   writeAt(ratio);
   // A finished tween is no longer tweening when its last update and completion run.
   if (pos.finished) done_ = true;
-  if (opt_.onUpdate) {
-    auto fn = opt_.onUpdate;  // the callback may kill the tween and replace its options
-    fn();
-  }
+  // The tick holds this tween, so it outlives its own callbacks.
+  if (opt_.onUpdate) opt_.onUpdate();
   if (!pos.finished || killed_) return !done_;
   if (opt_.onComplete) {
     auto fn = std::move(opt_.onComplete);

@@ -78,7 +78,7 @@ class TweenTarget {
   std::weak_ptr<void> life_;
 };
 
-class Tween {
+class Tween : public std::enable_shared_from_this<Tween> {
  public:
   // Stops the tween where it stands; no further callbacks.
   void kill();
@@ -96,6 +96,8 @@ class Tween {
   double duration() const { return durationMs_ / 1000.0; }
   // The object driven (null for a delayed call, or once the target died).
   Object* target() const { return target_.get(); }
+  // The target's address, kept after it died (for comparison only).
+  const Object* key() const { return target_.key(); }
   // Whether the tween still drives the property.
   bool hasProperty(std::string_view name) const;
 

@@ -1,5 +1,6 @@
 // The engine behind Tweens: one list of tweens in the order they were made, stepped once a frame.
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
@@ -15,6 +16,8 @@ struct Engine {
   // Only grows while a tick runs (finished tweens are swept afterwards), so the tick can walk it
   // by index while callbacks add tweens.
   std::vector<TweenPtr> list;
+  // The same tweens by target address, oldest first, so that starts and kills stay cheap.
+  std::unordered_map<const Object*, std::vector<Tween*>> byTarget;
   bool ticking = false;
   bool installed = false;
 };
@@ -26,12 +29,29 @@ Engine& engine() {
 
 void sweep() {
   auto& e = engine();
-  if (!e.ticking) std::erase_if(e.list, [](const TweenPtr& t) { return !t->alive(); });
+  if (e.ticking) return;
+  std::erase_if(e.list, [&](const TweenPtr& t) {
+    if (t->alive()) return false;
+    auto it = e.byTarget.find(t->key());
+    if (it != e.byTarget.end()) {
+      std::erase(it->second, t.get());
+      if (it->second.empty()) e.byTarget.erase(it);
+    }
+    return true;
+  });
 }
 
-bool isOf(const Tween& t, const TweenTarget& target) {
-  // A dead tween's old target may share the address of a new object.
-  return t.alive() && target.key() && t.target() == target.key();
+// Alive tweens of a live target, oldest first.
+template <class F>
+void forEachOf(const Object* target, F&& f) {
+  if (!target) return;
+  auto& e = engine();
+  auto it = e.byTarget.find(target);
+  if (it == e.byTarget.end()) return;
+  // Callers only kill or drop properties here, which leaves the index as it is until a sweep.
+  for (Tween* t : it->second)
+    // A dead tween's old target may share the address of a new object.
+    if (t->alive() && t->target() == target) f(*t);
 }
 
 Tween::Init makeInit(Tween::Init::Kind kind, const TweenTarget& target, double seconds,
@@ -61,6 +81,7 @@ TweenPtr Tweens::add(Tween::Init&& init) {
   // tween of the same property stops writing it this very frame.
   if (t->opt_.delay <= 0 && Clock::instance().now() >= t->createdMs_) t->begin();
   engine().list.push_back(t);
+  if (t->key()) engine().byTarget[t->key()].push_back(t.get());
   return t;
 }
 
@@ -96,22 +117,21 @@ void Tweens::overwrite(const Tween& starting) {
   if (starting.tracks_.empty()) return;
   std::vector<std::string_view> names;
   for (auto& tr : starting.tracks_) names.push_back(tr.name);
-  for (auto& t : engine().list) {
-    if (t.get() == &starting || !t->started_ || !t->alive() || t->target() != starting.target()) continue;
-    if (t->dropProperties(names)) t->kill();
-  }
+  forEachOf(starting.target(), [&](Tween& t) {
+    if (&t != &starting && t.started_ && t.dropProperties(names)) t.kill();
+  });
 }
 
 void Tweens::killTweensOf(TweenTarget target) {
-  for (auto& t : engine().list)
-    if (isOf(*t, target)) t->kill();
+  forEachOf(target.get(), [](Tween& t) { t.kill(); });
   sweep();
 }
 
 void Tweens::killTweensOf(TweenTarget target, const std::vector<std::string>& props) {
   std::vector<std::string_view> names(props.begin(), props.end());
-  for (auto& t : engine().list)
-    if (isOf(*t, target) && t->dropProperties(names)) t->kill();
+  forEachOf(target.get(), [&](Tween& t) {
+    if (t.dropProperties(names)) t.kill();
+  });
   sweep();
 }
 
@@ -121,14 +141,14 @@ void Tweens::killTweensOf(TweenTarget target, std::initializer_list<std::string_
 }
 
 bool Tweens::isTweening(TweenTarget target) {
-  return std::any_of(engine().list.begin(), engine().list.end(),
-                     [&](const TweenPtr& t) { return isOf(*t, target); });
+  bool any = false;
+  forEachOf(target.get(), [&](Tween&) { any = true; });
+  return any;
 }
 
 std::vector<TweenPtr> Tweens::tweensOf(TweenTarget target) {
   std::vector<TweenPtr> out;
-  for (auto& t : engine().list)
-    if (isOf(*t, target)) out.push_back(t);
+  forEachOf(target.get(), [&](Tween& t) { out.push_back(t.shared_from_this()); });
   return out;
 }
 
