@@ -73,7 +73,7 @@ class RewardsCollection : public platform::MovieClip {
   void showBackButton();
   double backTargetY() const;
   void onEffectEnd();
-  void returnSlot(bool animate);
+  void returnSlot();
   void onPartyPress(platform::Event& e);
   void onHaiTunEnd();
 

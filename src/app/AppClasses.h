@@ -1,0 +1,15 @@
+#pragma once
+// Registration of the app frame's classes by their qualified names, and the root's name.
+#include "platform/timeline/ClassRegistry.h"
+
+namespace app {
+
+inline constexpr const char* ROOT_CLASS = "MainApplication";
+
+void registerAppClasses(platform::ClassRegistry& registry);
+
+// Forgets every service of the app frame, as a fresh launch would find them (tests that
+// restart the game in one process).
+void resetAppServices();
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "app/rewards/CaiDanController.h"
+
+#include <algorithm>
+
+#include "app/rewards/RewardsCollection.h"
+#include "app/sound/SoundCtrller.h"
+
+namespace app::rewards {
+
+static std::shared_ptr<CaiDanController>& slot() {
+  static std::shared_ptr<CaiDanController> s;
+  return s;
+}
+
+std::shared_ptr<CaiDanController> CaiDanController::getInstance() {
+  if (!slot()) slot() = std::make_shared<CaiDanController>();
+  return slot();
+}
+
+void CaiDanController::resetInstance() { slot().reset(); }
+
+void CaiDanController::init(const std::vector<int>& arr) {
+  ownedCaidan.insert(ownedCaidan.end(), arr.begin(), arr.end());
+}
+
+bool CaiDanController::isGot(int type) const {
+  return std::find(ownedCaidan.begin(), ownedCaidan.end(), type) != ownedCaidan.end();
+}
+
+void CaiDanController::check(int caiDanType) {
+  sound::SoundCtrller::getInstance()->showFx("FX_CAI_DAN");
+  ownedCaidan.push_back(caiDanType);
+  if (auto panel = RewardsCollection::getInstance()) panel->onEggGot(caiDanType);
+}
+
+}  // namespace app::rewards

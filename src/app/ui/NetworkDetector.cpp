@@ -1,0 +1,107 @@
+#include "app/ui/NetworkDetector.h"
+
+#include <algorithm>
+
+#include "app/Clips.h"
+#include "app/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Stage.h"
+
+namespace app::ui {
+
+static std::shared_ptr<NetworkDetector>& slot() {
+  static std::shared_ptr<NetworkDetector> s;
+  return s;
+}
+
+std::shared_ptr<NetworkDetector> NetworkDetector::getInstance() {
+  if (!slot()) slot() = makeClip<NetworkDetector>(CLASS_NAME);
+  return slot();
+}
+
+void NetworkDetector::resetInstance() {
+  if (auto& s = slot()) {
+    s->stopMonitors();
+    if (s->timeout_) platform::clearTimeout(s->timeout_);
+    s->timeout_ = 0;
+    if (auto* p = s->parent()) p->removeChild(s.get());
+  }
+  slot().reset();
+}
+
+NetworkDetector::~NetworkDetector() {
+  stopMonitors();
+  if (timeout_) platform::clearTimeout(timeout_);
+}
+
+void NetworkDetector::constructed() {
+  const platform::Value& urls = platform::Settings::instance().get("networkProbeUrls");
+  if (urls.is_array()) {
+    for (auto& u : urls) {
+      if (!u.is_string() || u.get<std::string>().empty()) continue;
+      auto m = std::make_shared<platform::ReachabilityMonitor>(u.get<std::string>());
+      m->addEventListener(platform::StatusEvent::STATUS, platform::EventListener(this, &NetworkDetector::onStatus));
+      monitors.push_back(m);
+    }
+  }
+  for (auto& m : std::vector(monitors)) m->start();
+  addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &NetworkDetector::onAdded));
+}
+
+void NetworkDetector::onAdded(platform::Event&) {
+  auto* st = stage();
+  if (!st || !parent()) return;
+  const double w = st->stageWidth(), h = st->stageHeight();
+  scaleX = scaleY = std::min(w / 1920, h / 1080);
+  x = w / 2;
+  y = h / 2;
+  if (!netAvailable && !timeout_) timeout_ = platform::setTimeout(WAIT_MS, guarded(this, [this] { onTimeout(); }));
+}
+
+void NetworkDetector::onStatus(platform::Event& e) {
+  if (netAvailable) return;
+  auto* s = dynamic_cast<platform::StatusEvent*>(&e);
+  if (!s || s->code != platform::ReachabilityMonitor::AVAILABLE) return;
+  app::log(this, "reachable:", e.targetAs<platform::ReachabilityMonitor>() ? e.targetAs<platform::ReachabilityMonitor>()->url() : "");
+  if (timeout_) platform::clearTimeout(timeout_);
+  timeout_ = 0;
+  end();
+}
+
+void NetworkDetector::onTimeout() {
+  timeout_ = 0;
+  if (netAvailable) return;
+  app::log(this, "no address answered; going on offline");
+  end();
+}
+
+void NetworkDetector::end() {
+  netAvailable = true;
+  stop();
+  visible = false;
+  stopMonitors();
+  auto waiting = std::move(listeners);
+  listeners.clear();
+  for (auto it = waiting.rbegin(); it != waiting.rend(); ++it) (*it)();
+}
+
+void NetworkDetector::stopMonitors() {
+  auto list = std::move(monitors);
+  monitors.clear();
+  for (auto& m : list) {
+    m->removeEventListener(platform::StatusEvent::STATUS, platform::EventListener(this, &NetworkDetector::onStatus));
+    m->stop();
+  }
+  // The monitor that reported may still be inside its own dispatch: let go of it next frame.
+  if (!list.empty()) platform::setTimeout(0, [list] {});
+}
+
+void NetworkDetector::addListener(platform::Callback<> callback) {
+  if (netAvailable) {
+    callback();
+    return;
+  }
+  listeners.push_back(std::move(callback));
+}
+
+}  // namespace app::ui

@@ -1,0 +1,45 @@
+#pragma once
+// The network wait, the first thing on screen: it probes the addresses of the setting
+// "networkProbeUrls" and ends when one reports itself reachable, or 5000 ms after it was put
+// on the stage. The end is told once to every waiting callback, last registered first; it
+// never waits again and stays in the tree, hidden.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Callback.h"
+#include "platform/core/Clock.h"
+#include "platform/timeline/MovieClip.h"
+#include "platform/web/ReachabilityMonitor.h"
+
+namespace app::ui {
+
+class NetworkDetector : public platform::MovieClip {
+ public:
+  static constexpr const char* CLASS_NAME = "ui::NetworkDetector";
+  static constexpr double WAIT_MS = 5000;
+  static std::shared_ptr<NetworkDetector> getInstance();
+  static void resetInstance();
+  ~NetworkDetector() override;
+
+  // Called at once when the wait has ended already.
+  void addListener(platform::Callback<> callback);
+  bool ended() const { return netAvailable; }
+  size_t runningMonitors() const { return monitors.size(); }
+
+  void constructed() override;
+  std::string qualifiedName() const override { return CLASS_NAME; }
+
+ private:
+  void onAdded(platform::Event&);
+  void onStatus(platform::Event& e);
+  void onTimeout();
+  void end();
+  void stopMonitors();
+
+  std::vector<std::shared_ptr<platform::ReachabilityMonitor>> monitors;
+  std::vector<platform::Callback<>> listeners;
+  bool netAvailable = false;
+  platform::Timeouts::Id timeout_ = 0;
+};
+
+}  // namespace app::ui
