@@ -48,6 +48,10 @@ Value settingsDefaults() {
       {"linkMaxLength", 2048},
       // Native parts: off means no extension or optional component is present on the desktop.
       {"nativeStandIns", false},
+      // App frame: the network wait's probe addresses (none: the wait always runs its 5000 ms)
+      // and the app's numeric App Store id for the version check.
+      {"networkProbeUrls", Value::array()},
+      {"appStoreId", ""},
   };
 }
 
