@@ -85,10 +85,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void pause();
   void resume();
   bool paused() const { return paused_; }
-  // Not yet finished and not killed (a tween still in its delay is alive).
-  bool alive() const { return !done_; }
+  // Not finished, not killed and its target still there (a tween in its delay is alive).
+  bool alive() const { return !done_ && (!hasTarget_ || target_.get()); }
   // Past its delay and still running.
-  bool active() const { return started_ && !done_; }
+  bool active() const { return started_ && alive(); }
   // Position in the current cycle, 0 to 1 (before easing; backwards in a yoyo's return).
   double progress() const;
   // Position in the whole tween after its delay, 0 to 1 (the cycle's progress when endless).

@@ -1,6 +1,7 @@
 // Control of running tweens: overwrite, kill, pause, dead targets, callbacks that change the
 // set of tweens while the engine ticks, and delayed calls.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "TweenFixture.h"
@@ -124,6 +125,18 @@ TEST_F(TweenFixture, TweensOfADeadTargetAreDroppedSilently) {
   EXPECT_FALSE(t->alive());
   EXPECT_EQ(t->target(), nullptr);
   EXPECT_EQ(Tweens::count(), 0u);
+
+  // A new object in the dead one's place is not taken for it.
+  std::optional<ValueObject> slot;
+  slot.emplace()["x"] = 0;
+  auto old = Tweens::to(*slot, 1, {{"x", 1}});
+  slot.reset();
+  EXPECT_FALSE(old->alive());
+  slot.emplace()["x"] = 0;
+  EXPECT_FALSE(Tweens::isTweening(*slot));
+  auto fresh = Tweens::to(*slot, 1, {{"x", 10}}, linear());
+  frame(500);
+  EXPECT_NEAR((*slot)["x"], 5, 1e-9);
 
   auto none = Tweens::to(static_cast<Object*>(nullptr), 1, {{"x", 1}});
   EXPECT_FALSE(none->alive());
