@@ -32,6 +32,8 @@ Value settingsDefaults() {
       {"windowTitle", "Seaside"},
       {"windowQuitAfterMs", 0},
       {"windowShot", ""},
+      // Renderer: memory cap of the raster cache of drawn content, in megabytes.
+      {"renderCacheMB", 128},
       // Web requests: time-outs, the reply size cap and redirects; reachability probes.
       {"webConnectTimeoutMs", 10000},
       {"webTimeoutMs", 30000},

@@ -63,7 +63,7 @@ class Renderer {
 void initTextMeasurement();
 
 // Renders the stage at its own size into a PNG.
-bool saveStagePNG(const Stage& stage, const std::string& path);
+bool saveStagePNG(const Stage& stage, const std::string& path, uint32_t background = 0xFF000000);
 
 // Writes premultiplied ARGB32 pixels as a PNG; false (with a trace) on failure.
 bool savePixelsPNG(const uint32_t* pixels, int width, int height, int strideBytes,

@@ -1,0 +1,149 @@
+#include "platform/render/Renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Stage.h"
+#include "platform/render/BitmapSurfaces.h"
+#include "platform/render/RasterCache.h"
+#include "platform/render/TextPainter.h"
+#include "platform/render/TreePainter.h"
+
+namespace platform {
+
+namespace {
+TextMetrics pangoMeasure(const std::string& text, double fontSize, bool bold) {
+  return TextPainter::shared().measure(text, fontSize, bold);
+}
+
+uint32_t unpremultiply(uint32_t p) {
+  uint32_t a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  auto ch = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  return (a << 24) | (ch((p >> 16) & 255) << 16) | (ch((p >> 8) & 255) << 8) | ch(p & 255);
+}
+
+size_t cacheLimitFromSettings() {
+  double mb = Settings::instance().getNumber("renderCacheMB");
+  if (!(mb >= 0) || mb > 4096) mb = 128;
+  return size_t(mb * 1024 * 1024);
+}
+}  // namespace
+
+void initTextMeasurement() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  setTextMeasurer(&pangoMeasure);
+}
+
+struct Renderer::Impl {
+  int w = 1, h = 1;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  BitmapSurfaces bitmaps;
+  RasterCache cache;
+  TreePainter painter;
+  bool cacheOn = true;
+  TreePainter direct;
+
+  Impl()
+      : cache(cacheLimitFromSettings()),
+        painter(TextPainter::shared(), bitmaps, &cache),
+        direct(TextPainter::shared(), bitmaps, nullptr) {}
+  ~Impl() { release(); }
+
+  void release() {
+    if (cr) cairo_destroy(cr);
+    if (surface) cairo_surface_destroy(surface);
+    cr = nullptr;
+    surface = nullptr;
+  }
+
+  void allocate(int width, int height) {
+    release();
+    // Cairo's limit is 32767; a zero-sized frame would hand out no pixels at all.
+    w = std::clamp(width, 1, 16384);
+    h = std::clamp(height, 1, 16384);
+    if (w != width || h != height) traceTagged("Renderer", "frame size clamped", width, height);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cr = cairo_create(surface);
+  }
+};
+
+Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
+  initTextMeasurement();
+  impl_->allocate(width, height);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::resize(int width, int height) {
+  if (width == impl_->w && height == impl_->h) return;
+  impl_->allocate(width, height);
+}
+
+void Renderer::render(const DisplayObject& root, uint32_t background) {
+  Impl& im = *impl_;
+  cairo_t* cr = im.cr;
+  im.cache.beginFrame();
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_reset_clip(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, ((background >> 16) & 255) / 255.0, ((background >> 8) & 255) / 255.0,
+                        (background & 255) / 255.0, (background >> 24) / 255.0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  (im.cacheOn ? im.painter : im.direct).paint(cr, im.w, im.h, root, Matrix{}, true);
+  cairo_surface_flush(im.surface);
+  im.cache.endFrame();
+  im.bitmaps.endFrame();
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    // A cairo error sticks to its context; start the next frame with a fresh one.
+    traceTagged("Renderer", "cairo error", cairo_status_to_string(cairo_status(cr)));
+    cairo_destroy(cr);
+    im.cr = cairo_create(im.surface);
+  }
+}
+
+const uint32_t* Renderer::pixels() const {
+  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(impl_->surface));
+}
+int Renderer::width() const { return impl_->w; }
+int Renderer::height() const { return impl_->h; }
+int Renderer::stride() const { return cairo_image_surface_get_stride(impl_->surface); }
+
+uint32_t Renderer::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= impl_->w || y >= impl_->h) return 0;
+  const uint32_t* row = reinterpret_cast<const uint32_t*>(
+      reinterpret_cast<const unsigned char*>(pixels()) + size_t(y) * size_t(stride()));
+  return unpremultiply(row[x]);
+}
+
+bool Renderer::savePNG(const std::string& path) const {
+  return savePixelsPNG(pixels(), impl_->w, impl_->h, stride(), path);
+}
+
+void Renderer::setCacheEnabled(bool on) {
+  impl_->cacheOn = on;
+  if (!on) impl_->cache.clear();
+}
+bool Renderer::cacheEnabled() const { return impl_->cacheOn; }
+void Renderer::setCacheLimit(size_t bytes) { impl_->cache.setLimit(bytes); }
+void Renderer::invalidateCache() { impl_->cache.clear(); }
+CacheStats Renderer::stats() const { return impl_->cache.stats(); }
+void Renderer::resetStats() { impl_->cache.resetStats(); }
+
+bool saveStagePNG(const Stage& stage, const std::string& path, uint32_t background) {
+  Renderer r(stage.stageWidth(), stage.stageHeight());
+  r.setCacheEnabled(false);
+  r.render(stage, background);
+  return r.savePNG(path);
+}
+
+}  // namespace platform

@@ -1,0 +1,528 @@
+#include "platform/render/TreePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+#include "platform/core/BitmapData.h"
+#include "platform/core/TextField.h"
+#include "platform/render/BitmapSurfaces.h"
+#include "platform/render/RasterCache.h"
+#include "platform/render/TextPainter.h"
+
+namespace platform {
+
+namespace {
+// Antialiased edges reach a little past the measured bounds.
+constexpr double kPad = 2;
+// Largest side of a cached surface; bigger content is drawn directly.
+constexpr int kMaxCacheSide = 4096;
+
+bool usable(const Matrix& m) {
+  double det = m.a * m.d - m.b * m.c;
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+         std::isfinite(m.tx) && std::isfinite(m.ty) && std::abs(det) > 1e-12;
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  cairo_set_matrix(cr, &cm);
+}
+
+cairo_operator_t operatorFor(BlendMode b) {
+  switch (b) {
+    case BlendMode::Add: return CAIRO_OPERATOR_ADD;
+    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
+    case BlendMode::Darken: return CAIRO_OPERATOR_DARKEN;
+    case BlendMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
+    case BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
+    case BlendMode::HardLight: return CAIRO_OPERATOR_HARD_LIGHT;
+    case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+    case BlendMode::Alpha: return CAIRO_OPERATOR_DEST_IN;
+    default: return CAIRO_OPERATOR_OVER;
+  }
+}
+
+const DisplayObject* topOf(const DisplayObject* o) {
+  while (o->parent()) o = o->parent();
+  return o;
+}
+
+uint64_t mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+uint64_t bitsOf(double d) {
+  uint64_t u;
+  static_assert(sizeof u == sizeof d);
+  std::memcpy(&u, &d, sizeof u);
+  return u;
+}
+
+// Whether a surface of this content beats drawing it again, and the stamp that changes with it.
+bool worthCaching(const Graphics& g, double deviceArea, uint64_t& stamp) {
+  bool text = false, bitmapsOnly = true, plainRects = true;
+  stamp = g.version();
+  for (auto& it : g.items()) {
+    switch (it.kind) {
+      case GraphicsItem::Text:
+        text = true;
+        bitmapsOnly = false;
+        break;
+      case GraphicsItem::Bitmap:
+        // The Graphics version does not see the bitmap's pixels change.
+        if (it.bitmap) stamp = mix(mix(stamp, reinterpret_cast<uintptr_t>(it.bitmap.get())), it.bitmap->version());
+        break;
+      case GraphicsItem::Rect:
+        bitmapsOnly = false;
+        plainRects = plainRects && !(it.lineWidth > 0);
+        break;
+      default:
+        bitmapsOnly = false;
+        plainRects = false;
+        break;
+    }
+  }
+  // A bitmap is a blit already, and a few plain rectangles fill as fast as they blit.
+  if (bitmapsOnly) return false;
+  if (text) return true;
+  size_t n = g.items().size();
+  if (plainRects && n <= 4) return false;
+  return n >= 3 || deviceArea >= 256;
+}
+
+uint64_t textStamp(const TextField& tf) {
+  uint64_t h = std::hash<std::string_view>{}(tf.text);
+  h = mix(h, tf.textColor);
+  h = mix(h, bitsOf(tf.fontSize));
+  h = mix(h, bitsOf(tf.boxWidth));
+  h = mix(h, bitsOf(tf.boxHeight));
+  h = mix(h, uint64_t(tf.bold) | uint64_t(tf.autoSize) << 1 | uint64_t(tf.wordWrap) << 2 |
+                 uint64_t(static_cast<int>(tf.align)) << 3);
+  return h;
+}
+
+TextSpec specOf(const TextField& tf, const Rectangle& box, double alpha) {
+  TextSpec s;
+  s.text = &tf.text;
+  s.box = box;
+  s.fontSize = tf.fontSize;
+  s.bold = tf.bold;
+  s.align = tf.align;
+  s.wrap = tf.wordWrap;
+  s.gutter = 2;
+  s.rgb = tf.textColor;
+  s.alpha = alpha;
+  return s;
+}
+}  // namespace
+
+TreePainter::Box TreePainter::Box::intersect(const Box& o) const {
+  return {std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)};
+}
+
+TreePainter::Box TreePainter::deviceBox(const Matrix& m, const Rectangle& r) {
+  auto bx = m.transformBox(r.x, r.y, r.width, r.height);
+  return {bx.l - kPad, bx.t - kPad, bx.r + kPad, bx.b + kPad};
+}
+
+TreePainter::TreePainter(TextPainter& text, BitmapSurfaces& bitmaps, RasterCache* cache)
+    : text_(text), bitmaps_(bitmaps), cache_(cache), graphics_(text, bitmaps) {}
+
+void TreePainter::paint(cairo_t* cr, int width, int height, const DisplayObject& root, const Matrix& base,
+                        bool rootProps) {
+  cr_ = cr;
+  root_ = &root;
+  rootTop_ = topOf(&root);
+  rootProps_ = rootProps;
+  rootToDevice_ = rootProps ? root.matrix().then(base) : base;
+  clip_ = {0, 0, double(width), double(height)};
+  masks_.clear();
+  collectMasks(root);
+  std::sort(masks_.begin(), masks_.end());
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  paintNode(root, base, 1, false, true);
+  cairo_restore(cr);
+  cr_ = nullptr;
+}
+
+void TreePainter::collectMasks(const DisplayObject& o) {
+  if (o.mask) masks_.push_back(o.mask.get());
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (auto& ch : c->children()) collectMasks(*ch);
+}
+
+bool TreePainter::isMask(const DisplayObject* o) const {
+  return !masks_.empty() && std::binary_search(masks_.begin(), masks_.end(), o);
+}
+
+bool TreePainter::hasOwnContent(const DisplayObject& o) const {
+  switch (o.kind()) {
+    case DisplayKind::Bitmap: {
+      auto* b = dynamic_cast<const Bitmap*>(&o);
+      return b && b->bitmapData && b->bitmapData->width() > 0 && b->bitmapData->height() > 0;
+    }
+    case DisplayKind::Text: {
+      auto* t = dynamic_cast<const TextField*>(&o);
+      return t && !t->text.empty();
+    }
+    default: {
+      const Graphics* g = o.ownGraphics();
+      return g && !g->empty();
+    }
+  }
+}
+
+void TreePainter::clipLocal(const Matrix& m, const Rectangle& r) {
+  setMatrix(cr_, m);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
+  cairo_clip(cr_);
+  auto bx = m.transformBox(r.x, r.y, r.width, r.height);
+  clip_ = clip_.intersect({bx.l, bx.t, bx.r, bx.b});
+}
+
+void TreePainter::clipDevice(const Box& b) {
+  cairo_identity_matrix(cr_);
+  cairo_new_path(cr_);
+  double l = std::floor(b.l), t = std::floor(b.t);
+  cairo_rectangle(cr_, l, t, std::ceil(b.r) - l, std::ceil(b.b) - t);
+  cairo_clip(cr_);
+  clip_ = clip_.intersect(b);
+}
+
+void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, double inherited, bool inLayer,
+                            bool isRoot) {
+  bool props = !isRoot || rootProps_;
+  double alpha = inherited;
+  Matrix m = parentM;
+  BlendMode blend = BlendMode::Normal;
+  const Rectangle* scroll = nullptr;
+  const DisplayObject* mask = nullptr;
+  if (props) {
+    if (!o.visible) return;
+    if (!isRoot && isMask(&o)) return;
+    alpha *= o.alpha;
+    m = o.matrix().then(parentM);
+    blend = o.blendMode;
+    if (o.scrollRect) scroll = &*o.scrollRect;
+    if (o.mask && o.mask.get() != &o) mask = o.mask.get();
+  }
+  if (!(alpha > 0) || !usable(m)) return;
+  alpha = std::min(alpha, 1.0);
+  // Alpha and Erase act on the layer they sit in; with none they would punch through the frame.
+  if ((blend == BlendMode::Alpha || blend == BlendMode::Erase) && !inLayer) blend = BlendMode::Normal;
+
+  const auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
+  bool own = hasOwnContent(o);
+  int kids = 0;
+  if (cont)
+    for (auto& ch : cont->children()) {
+      if (ch->visible && !isMask(ch.get())) ++kids;
+      if (kids >= 2) break;
+    }
+  int parts = (own ? 1 : 0) + kids;
+  if (parts == 0) return;
+
+  bool special = blend == BlendMode::Invert || blend == BlendMode::Subtract;
+  bool plainBlend = blend == BlendMode::Normal;
+  // One part takes the alpha or the operator itself; several overlap, so they are composited
+  // as one group first.
+  bool group = mask || special || blend == BlendMode::Layer || (parts >= 2 && (alpha < 1 || !plainBlend)) ||
+               (!plainBlend && !own);
+  if (group) {
+    paintGroup(o, m, parentM, alpha, blend, scroll, mask);
+    return;
+  }
+
+  Box saved = clip_;
+  if (scroll) {
+    cairo_save(cr_);
+    clipLocal(m, *scroll);
+  }
+  if (!clip_.empty()) {
+    if (own) paintOwn(o, m, alpha, operatorFor(blend));
+    if (cont)
+      for (auto& ch : cont->children()) paintNode(*ch, m, alpha, false, false);
+  }
+  if (scroll) cairo_restore(cr_);
+  clip_ = saved;
+}
+
+void TreePainter::paintGroup(const DisplayObject& o, const Matrix& m, const Matrix& parentM, double alpha,
+                             BlendMode blend, const Rectangle* scroll, const DisplayObject* mask) {
+  // The group surface is as large as the clip, so clip to what the object can cover first.
+  Rectangle lb = o.localBounds();
+  Box area = deviceBox(m, lb).intersect(clip_);
+  Matrix mm;
+  if (mask) {
+    mm = maskMatrix(*mask, parentM);
+    if (!usable(mm)) return;
+    area = area.intersect(deviceBox(mm, mask->localBounds()));
+  }
+  if (area.empty()) return;
+  Box saved = clip_;
+  cairo_save(cr_);
+  clipDevice(area);
+  if (scroll) clipLocal(m, *scroll);
+  if (!clip_.empty()) {
+    cairo_identity_matrix(cr_);
+    cairo_push_group(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    if (hasOwnContent(o)) paintOwn(o, m, 1, CAIRO_OPERATOR_OVER);
+    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o))
+      for (auto& ch : cont->children()) paintNode(*ch, m, 1, true, false);
+    cairo_pattern_t* content = cairo_pop_group(cr_);
+    cairo_pattern_t* maskPat = nullptr;
+    if (mask) {
+      cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
+      cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+      cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+      paintMaskTree(*mask, mm, true);
+      maskPat = cairo_pop_group(cr_);
+    }
+    cairo_identity_matrix(cr_);
+    composite(content, maskPat, alpha, blend);
+    cairo_pattern_destroy(content);
+    if (maskPat) cairo_pattern_destroy(maskPat);
+  }
+  cairo_restore(cr_);
+  clip_ = saved;
+}
+
+void TreePainter::composite(cairo_pattern_t* content, cairo_pattern_t* mask, double alpha, BlendMode blend) {
+  cairo_operator_t op = operatorFor(blend);
+  bool special = blend == BlendMode::Invert || blend == BlendMode::Subtract;
+  if (!special) {
+    if (mask && alpha < 1) {
+      cairo_push_group(cr_);
+      cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+      cairo_set_source(cr_, content);
+      cairo_mask(cr_, mask);
+      cairo_pop_group_to_source(cr_);
+      cairo_set_operator(cr_, op);
+      cairo_paint_with_alpha(cr_, alpha);
+    } else {
+      cairo_set_operator(cr_, op);
+      cairo_set_source(cr_, content);
+      if (mask) cairo_mask(cr_, mask);
+      else if (alpha < 1) cairo_paint_with_alpha(cr_, alpha);
+      else cairo_paint(cr_);
+    }
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    return;
+  }
+  // Cairo has neither operator. Invert flips what lies under the object's coverage;
+  // Subtract is invert, add, invert (1 - ((1 - b) + s) = b - s, clamped at 0).
+  cairo_pattern_t* cover = cairo_pattern_reference(content);
+  if (mask || alpha < 1) {
+    cairo_push_group(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    cairo_set_source(cr_, content);
+    if (mask) cairo_mask(cr_, mask);
+    else cairo_paint(cr_);
+    cairo_pattern_t* masked = cairo_pop_group(cr_);
+    cairo_pattern_destroy(cover);
+    cairo_push_group(cr_);
+    cairo_set_source(cr_, masked);
+    cairo_paint_with_alpha(cr_, alpha);
+    cover = cairo_pop_group(cr_);
+    cairo_pattern_destroy(masked);
+  }
+  auto invert = [&] {
+    cairo_set_operator(cr_, CAIRO_OPERATOR_DIFFERENCE);
+    cairo_set_source_rgb(cr_, 1, 1, 1);
+    cairo_mask(cr_, cover);
+  };
+  invert();
+  if (blend == BlendMode::Subtract) {
+    cairo_set_operator(cr_, CAIRO_OPERATOR_ADD);
+    cairo_set_source(cr_, cover);
+    cairo_paint(cr_);
+    invert();
+  }
+  cairo_pattern_destroy(cover);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+}
+
+Matrix TreePainter::maskMatrix(const DisplayObject& mask, const Matrix& maskedParentM) const {
+  // A mask on the same tree clips where it stands; a loose one stands beside the masked object.
+  if (topOf(&mask) == rootTop_) return mask.matrixTo(root_).then(rootToDevice_);
+  return mask.matrix().then(maskedParentM);
+}
+
+void TreePainter::paintMaskTree(const DisplayObject& o, const Matrix& parentM, bool isRoot) {
+  if (!isRoot && (!o.visible || isMask(&o))) return;
+  Matrix m = isRoot ? parentM : o.matrix().then(parentM);
+  if (!usable(m)) return;
+  bool scroll = o.scrollRect.has_value();
+  Box saved = clip_;
+  cairo_save(cr_);
+  if (scroll) clipLocal(m, *o.scrollRect);
+  if (!clip_.empty()) {
+    setMatrix(cr_, m);
+    cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+    switch (o.kind()) {
+      case DisplayKind::Bitmap:
+        if (auto* b = dynamic_cast<const Bitmap*>(&o); b && b->bitmapData) {
+          cairo_rectangle(cr_, 0, 0, b->bitmapData->width(), b->bitmapData->height());
+          cairo_fill(cr_);
+        }
+        break;
+      case DisplayKind::Text:
+        if (auto* t = dynamic_cast<const TextField*>(&o)) text_.draw(cr_, specOf(*t, t->contentBounds(), 1), true);
+        break;
+      default:
+        if (const Graphics* g = o.ownGraphics()) graphics_.paint(cr_, *g, 1, true);
+        break;
+    }
+    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o))
+      for (auto& ch : cont->children()) paintMaskTree(*ch, m, false);
+  }
+  cairo_restore(cr_);
+  clip_ = saved;
+}
+
+void TreePainter::paintOwn(const DisplayObject& o, const Matrix& m, double alpha, cairo_operator_t op) {
+  switch (o.kind()) {
+    case DisplayKind::Bitmap: {
+      auto* b = dynamic_cast<const Bitmap*>(&o);
+      if (!b || !b->bitmapData) return;
+      const BitmapData& bd = *b->bitmapData;
+      Rectangle box{0, 0, double(bd.width()), double(bd.height())};
+      if (deviceBox(m, box).intersect(clip_).empty()) return;
+      cairo_save(cr_);
+      setMatrix(cr_, m);
+      cairo_set_operator(cr_, op);
+      graphics_.paintBitmap(cr_, bd, box, b->smoothing || forceSmoothing_, alpha);
+      cairo_restore(cr_);
+      return;
+    }
+    case DisplayKind::Text:
+      if (auto* t = dynamic_cast<const TextField*>(&o)) paintTextField(*t, m, alpha, op);
+      return;
+    default:
+      if (const Graphics* g = o.ownGraphics(); g && !g->empty()) paintGraphics(*g, m, alpha, op);
+      return;
+  }
+}
+
+void TreePainter::paintGraphics(const Graphics& g, const Matrix& m, double alpha, cairo_operator_t op) {
+  Rectangle bounds = g.bounds();
+  Box box = deviceBox(m, bounds);
+  Box visible = box.intersect(clip_);
+  if (visible.empty()) return;
+  if (cache_) {
+    uint64_t stamp = 0;
+    double area = (box.r - box.l) * (box.b - box.t);
+    if (worthCaching(g, area, stamp) &&
+        blitCached(&g, stamp, m, bounds, alpha, op,
+                   [this, &g](cairo_t* c) { graphics_.paint(c, g, 1, false, forceSmoothing_); }))
+      return;
+    cache_->noteDirect();
+  }
+  cairo_save(cr_);
+  if ((alpha < 1 || op != CAIRO_OPERATOR_OVER) && g.items().size() > 1) {
+    // Overlapping items take the alpha together, as a cached surface would.
+    clipDevice(visible);
+    cairo_push_group(cr_);
+    setMatrix(cr_, m);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    graphics_.paint(cr_, g, 1, false, forceSmoothing_);
+    cairo_pop_group_to_source(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_operator(cr_, op);
+    cairo_paint_with_alpha(cr_, alpha);
+  } else {
+    setMatrix(cr_, m);
+    cairo_set_operator(cr_, op);
+    graphics_.paint(cr_, g, alpha, false, forceSmoothing_);
+  }
+  cairo_restore(cr_);
+}
+
+void TreePainter::paintTextField(const TextField& tf, const Matrix& m, double alpha, cairo_operator_t op) {
+  if (tf.text.empty()) return;
+  Rectangle box = tf.contentBounds();
+  if (deviceBox(m, box).intersect(clip_).empty()) return;
+  if (cache_) {
+    if (blitCached(&tf, textStamp(tf), m, box, alpha, op,
+                   [this, &tf, &box](cairo_t* c) { text_.draw(c, specOf(tf, box, 1)); }))
+      return;
+    cache_->noteDirect();
+  }
+  cairo_save(cr_);
+  setMatrix(cr_, m);
+  cairo_set_operator(cr_, op);
+  text_.draw(cr_, specOf(tf, box, alpha));
+  cairo_restore(cr_);
+}
+
+bool TreePainter::blitCached(const void* id, uint64_t stamp, const Matrix& m, const Rectangle& bounds,
+                             double alpha, cairo_operator_t op, const std::function<void(cairo_t*)>& draw) {
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  if (!(sx > 1e-4 && sy > 1e-4) || bounds.isEmpty()) return false;
+  bool axis = std::abs(m.b) <= 1e-9 * sx && std::abs(m.c) <= 1e-9 * sy;
+  RasterCache::Key key;
+  key.id = id;
+  key.stamp = stamp;
+  key.scaleKey = (int64_t(std::llround(std::log2(sx) * 4096)) << 32) ^
+                 int64_t(uint32_t(int32_t(std::llround(std::log2(sy) * 4096))));
+  // Unrotated blits copy pixels one to one, so the surface is drawn at the quarter pixel the
+  // content sits at; rotated ones are resampled anyway and share one surface.
+  double fx = 0, fy = 0;
+  key.fx = key.fy = -1;
+  if (axis) {
+    double gx = m.a > 0 ? m.tx : -m.tx, gy = m.d > 0 ? m.ty : -m.ty;
+    key.fx = int(std::llround((gx - std::floor(gx)) * 4)) & 3;
+    key.fy = int(std::llround((gy - std::floor(gy)) * 4)) & 3;
+    fx = key.fx / 4.0;
+    fy = key.fy / 4.0;
+  }
+  const RasterCache::Entry* e = cache_->find(key);
+  if (!e) {
+    double x0 = sx * bounds.x + fx, x1 = sx * bounds.right() + fx;
+    double y0 = sy * bounds.y + fy, y1 = sy * bounds.bottom() + fy;
+    double nx = std::floor(x0) - kPad, ny = std::floor(y0) - kPad;
+    double w = std::ceil(x1) + kPad - nx, h = std::ceil(y1) + kPad - ny;
+    if (!(w > 0 && h > 0 && w <= kMaxCacheSide && h <= kMaxCacheSide)) return false;
+    if (w * h * 4 > double(cache_->limit()) / 4) return false;
+    if (!cache_->shouldCreate(key)) return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(s);
+      return false;
+    }
+    cairo_t* c = cairo_create(s);
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, sx, 0, 0, sy, fx - nx, fy - ny);
+    cairo_set_matrix(c, &cm);
+    draw(c);
+    cairo_destroy(c);
+    cairo_surface_flush(s);
+    e = cache_->insert(key, s, sx, sy, fx - nx, fy - ny);
+  }
+  // Surface to device: undo the surface's own offset and scale, then the object's matrix.
+  Matrix k = Matrix{1 / e->sx, 0, 0, 1 / e->sy, -e->ux / e->sx, -e->uy / e->sy}.then(m);
+  bool exact = axis && std::abs(std::abs(m.a) - e->sx) <= 1e-9 * e->sx &&
+               std::abs(std::abs(m.d) - e->sy) <= 1e-9 * e->sy;
+  if (exact) k = {m.a > 0 ? 1.0 : -1.0, 0, 0, m.d > 0 ? 1.0 : -1.0, std::round(k.tx), std::round(k.ty)};
+  cairo_save(cr_);
+  setMatrix(cr_, k);
+  cairo_set_operator(cr_, op);
+  cairo_set_source_surface(cr_, e->surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+  if (alpha < 1) cairo_paint_with_alpha(cr_, alpha);
+  else cairo_paint(cr_);
+  cairo_restore(cr_);
+  return true;
+}
+
+}  // namespace platform
