@@ -1,6 +1,7 @@
 #include "platform/core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -26,7 +27,8 @@ double Clock::now() const {
 void Clock::setVirtual(bool on) {
   if (on == virtual_) return;
   if (on) {
-    virtualNow_ = now();
+    // A whole millisecond, so virtual runs step through round numbers.
+    virtualNow_ = std::ceil(now());
   } else {
     realStartNs_ = steadyNs() - static_cast<int64_t>(virtualNow_ * 1e6);
   }
