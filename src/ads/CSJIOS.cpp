@@ -1,0 +1,7 @@
+#include "ads/CSJIOS.h"
+
+namespace ads {
+
+void CSJIOS::init(platform::Stage*, bool, platform::Callback<> onSplashComplete) { onSplashComplete(); }
+
+}  // namespace ads

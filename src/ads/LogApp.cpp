@@ -1,0 +1,7 @@
+#include "ads/LogApp.h"
+
+namespace ads {
+
+void LogApp::init() {}
+
+}  // namespace ads

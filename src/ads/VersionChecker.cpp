@@ -1,0 +1,23 @@
+#include "ads/VersionChecker.h"
+
+#include "app/GameData.h"
+#include "platform/core/Log.h"
+
+namespace ads {
+
+std::shared_ptr<VersionChecker> VersionChecker::getInstance() {
+  static auto s = std::make_shared<VersionChecker>();
+  return s;
+}
+
+VersionChecker::VersionChecker() : available_(!app::GameData::isIOS()) {}
+
+void VersionChecker::start(const std::string& storeId) {
+  if (!app::GameData::isIOS() || started_) return;
+  started_ = true;
+  platform::trace("[apps::VersionChecker] no store lookup; store id \"" + storeId + "\" not checked");
+}
+
+void VersionChecker::startShowHint() {}
+
+}  // namespace ads
