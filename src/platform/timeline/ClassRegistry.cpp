@@ -30,7 +30,8 @@ std::shared_ptr<MovieClip> ClassRegistry::create(const std::string& name) {
   auto& lib = SymbolLibrary::instance();
   std::shared_ptr<const Symbol> sym = lib.has(name) ? lib.symbol(name) : nullptr;
   if (f == factories_.end() && !sym) {
-    trace("[ClassRegistry] no class or symbol \"" + name + "\"");
+    if (lib.has(name)) trace("[ClassRegistry] the art of \"" + name + "\" is broken and there is no class");
+    else trace("[ClassRegistry] no class or symbol \"" + name + "\"");
     return nullptr;
   }
   std::shared_ptr<MovieClip> clip = f != factories_.end() ? f->second() : make<MovieClip>();

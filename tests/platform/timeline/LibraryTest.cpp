@@ -1,0 +1,179 @@
+// Loading the art: templates ("base", "params"), files and folders, and errors that name the
+// file, the symbol and the field while the rest of the art still loads.
+#include <filesystem>
+
+#include "TimelineTest.h"
+
+#include "platform/core/BitmapData.h"
+#include "platform/core/TextField.h"
+
+using namespace platform;
+
+namespace {
+
+class LibraryTest : public TimelineTest {};
+
+const GraphicsItem* firstOf(const Graphics* g, GraphicsItem::Kind kind) {
+  if (!g) return nullptr;
+  for (auto& it : g->items())
+    if (it.kind == kind) return &it;
+  return nullptr;
+}
+
+TEST_F(LibraryTest, TemplatesShareOneBodyAndDifferByParams) {
+  load(R"({
+    "ui.shiwai::Lemon": { "base": "FruitTemplate", "params": { "colour": "#f4e04d", "label": "lemon" } },
+    "ui.shiwai::Plum": { "base": "FruitTemplate", "params": { "colour": "#7a2a8a", "label": "plum", "w": 80 } },
+    "FruitTemplate": { "frames": 1, "params": { "w": 60 }, "children": [
+        { "ellipse": [-30, -25, "$w", 50], "fill": "$colour", "stroke": "#5a4a00", "label": "$label" },
+        { "text": "a $label for $w", "name": "caption" } ] }
+  })");
+  struct Case {
+    const char* name;
+    uint32_t fill;
+    double width;
+    const char* label;
+  };
+  for (auto c : {Case{"ui.shiwai::Lemon", 0xf4e04d, 60, "lemon"}, Case{"ui.shiwai::Plum", 0x7a2a8a, 80, "plum"}}) {
+    SCOPED_TRACE(c.name);
+    auto clip = create(c.name);
+    ASSERT_NE(clip, nullptr);
+    auto* shape = firstOf(clip->ownGraphics(), GraphicsItem::Ellipse);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->fill, c.fill);
+    EXPECT_EQ(shape->w, c.width);
+    EXPECT_EQ(shape->lineWidth, 2);
+    auto* label = firstOf(clip->ownGraphics(), GraphicsItem::Text);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, c.label);
+    auto* caption = clip->child<TextField>("caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text, std::string("a ") + c.label + " for " + std::to_string(int(c.width)));
+  }
+  EXPECT_TRUE(traces().empty()) << allTraces();
+}
+
+TEST_F(LibraryTest, BaseChainsOverrideFieldsAndAddChildren) {
+  load(R"({
+    "Root": { "frames": 2, "labels": { "a": 2 }, "children": [ { "rect": [0, 0, 10, 10], "name": "r" } ] },
+    "Mid": { "base": "Root", "addChildren": [ { "symbol": "Root", "name": "inner" } ] },
+    "Leaf": { "base": "Mid", "frames": 4, "addChildren": [ { "text": "t", "name": "t" } ] },
+    "Replaced": { "base": "Mid", "children": [ { "circle": [0, 0, 3], "name": "only" } ] }
+  })");
+  auto leaf = create("Leaf");
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(leaf->totalFrames(), 4);
+  EXPECT_EQ(leaf->frameOfLabel("a"), 2);
+  EXPECT_EQ(childNames(*leaf), (std::vector<std::string>{"r", "inner", "t"}));
+  auto replaced = create("Replaced");
+  EXPECT_EQ(childNames(*replaced), (std::vector<std::string>{"only"}));
+  EXPECT_EQ(replaced->totalFrames(), 2);
+}
+
+TEST_F(LibraryTest, ErrorsNameFileSymbolAndFieldAndSkipOnlyWhatIsBroken) {
+  struct Case {
+    const char* json;
+    std::vector<std::string> expect;  // pieces of one trace
+    const char* symbol;               // made anyway? (a broken child is skipped, not its symbol)
+    bool created;
+  };
+  const Case cases[] = {
+      {R"({"A": {"children": [{"rect": [0, 0, 10, 10], "fill": "#zz0000"}, {"circle": [0,0,1], "name": "ok"}]}})",
+       {"case.json", "symbol \"A\"", "children[0].fill", "colour"}, "A", true},
+      {R"({"A": {"frames": 3, "children": [{"rect": [0, 0, 1, 1], "frames": [4, 5]}]}})",
+       {"case.json", "\"A\"", "children[0].frames"}, "A", true},
+      {R"({"A": {"children": [{"rect": [0, 0, 1]}]}})", {"\"A\"", "children[0].rect", "4 numbers"}, "A", true},
+      {R"({"A": {"children": [{"polygon": [0, 0, 1]}]}})", {"\"A\"", "children[0].polygon"}, "A", true},
+      {R"({"A": {"children": [{"path": "M 0 0 X 3"}]}})", {"\"A\"", "children[0].path", "X"}, "A", true},
+      {R"({"A": {"children": [{"name": "nothing"}]}})", {"\"A\"", "children[0]", "needs a shape"}, "A", true},
+      {R"({"A": {"children": [{"symbol": "B", "at": [1]}]}})", {"\"A\"", "children[0].at"}, "A", true},
+      {R"({"A": {"children": [{"text": {"fr": "salut"}}]}})", {"\"A\"", "children[0].text.fr"}, "A", true},
+      {R"({"A": {"frames": 2, "actions": {"2": ["stop", "fly"]}}})", {"\"A\"", "actions.2[1]", "fly"}, "A", true},
+      {R"({"A": {"frames": 2, "actions": {"nolabel": "stop"}}})", {"\"A\"", "actions.nolabel"}, "A", true},
+      {R"({"A": {"frames": 2, "labels": {"x": 9}}})", {"\"A\"", "labels.x"}, "A", true},
+      {R"({"A": {"children": [{"bitmap": "missing.png"}]}})", {"\"A\"", "children[0].bitmap", "missing.png"}, "A", true},
+      {R"({"A": {"frames": 0}})", {"case.json", "\"A\"", "field frames"}, "A", false},
+      {R"({"A": {"children": {"rect": [0, 0, 1, 1]}}})", {"\"A\"", "field children"}, "A", false},
+      {R"({"A": {"base": "Nope"}})", {"\"A\"", "field base", "Nope"}, "A", false},
+      {R"({"A": {"base": "B"}, "B": {"base": "A"}})", {"\"A\"", "field base", "loops"}, "A", false},
+      {R"({"A": 5})", {"case.json", "\"A\"", "object"}, "A", false},
+      {R"({"A": {"frames": 1}, )", {"case.json", "not valid JSON"}, "A", false},
+      {R"(["A"])", {"case.json", "object of symbols"}, "A", false},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    SymbolLibrary::instance().clear();
+    EventLog::instance().clear();
+    SymbolLibrary::instance().loadString(c.json, "case.json");
+    auto clip = create(c.symbol);
+    EXPECT_EQ(clip != nullptr, c.created);
+    EXPECT_NE(traceWith(c.expect), "") << allTraces();
+  }
+  // A broken child goes; its siblings stay.
+  SymbolLibrary::instance().clear();
+  load(R"({"A": {"children": [{"rect": [0, 0, 10, 10], "fill": "#zz0000"}, {"circle": [0,0,1], "name": "ok"}]}})");
+  auto a = create("A");
+  EXPECT_NE(a->getChildByName("ok"), nullptr);
+}
+
+TEST_F(LibraryTest, BrokenSymbolIsReportedOnceAndOthersStillWork) {
+  load(R"({"Bad": {"frames": "many"}, "Good": {"frames": 2}})");
+  EXPECT_EQ(create("Bad"), nullptr);
+  EXPECT_EQ(create("Bad"), nullptr);
+  int reports = 0;
+  for (auto& t : traces()) reports += t.find("\"Bad\"") != std::string::npos && t.find("frames") != std::string::npos;
+  EXPECT_EQ(reports, 1) << allTraces();
+  EXPECT_EQ(create("Good")->totalFrames(), 2);
+}
+
+TEST_F(LibraryTest, FolderLoadsEveryFileAndBitmapsRelativeToIt) {
+  std::string dir = std::string(SEASIDE_SOURCE_DIR) + "/tests/platform/timeline/fixtures";
+  EXPECT_EQ(SymbolLibrary::instance().loadDirectory(dir), 2) << allTraces();
+  EXPECT_NE(traceWith({"broken.json", "not valid JSON"}), "") << allTraces();
+  auto pic = create("fixture::Picture");
+  ASSERT_NE(pic, nullptr);
+  // The named bitmap is a Bitmap child of the file's size; the stand-in shape with a picture
+  // draws the picture in its box; the one whose picture is missing keeps its shape, quietly.
+  auto* photo = dynamic_cast<Bitmap*>(pic->getChildByName("photo"));
+  ASSERT_NE(photo, nullptr);
+  ASSERT_NE(photo->bitmapData, nullptr);
+  EXPECT_EQ(photo->bitmapData->width(), 4);
+  EXPECT_EQ(photo->bitmapData->height(), 2);
+  EXPECT_EQ(photo->bitmapData->getPixel32(0, 0), 0xFFFF0000u);
+  auto* bmpItem = firstOf(pic->ownGraphics(), GraphicsItem::Bitmap);
+  ASSERT_NE(bmpItem, nullptr);
+  EXPECT_EQ(bmpItem->w, 40);
+  EXPECT_EQ(bmpItem->h, 20);
+  EXPECT_NE(firstOf(pic->ownGraphics(), GraphicsItem::Rect), nullptr);
+  EXPECT_EQ(traceWith({"nothere.png"}), "") << allTraces();
+  EXPECT_TRUE(SymbolLibrary::instance().has("fixture::Other"));
+
+  EventLog::instance().clear();
+  EXPECT_EQ(SymbolLibrary::instance().loadDirectory(dir + "/none"), 0);
+  EXPECT_NE(traceWith({"none"}), "");
+  EXPECT_FALSE(SymbolLibrary::instance().loadFile(dir + "/nofile.json"));
+  EXPECT_NE(traceWith({"nofile.json", "cannot read"}), "");
+}
+
+TEST_F(LibraryTest, ReloadingReplacesSymbolsAndRebuildsDependents) {
+  load(R"({"Base": {"frames": 2}, "Kid": {"base": "Base"}})", "one.json");
+  EXPECT_EQ(create("Kid")->totalFrames(), 2);
+  load(R"({"Base": {"frames": 7}})", "two.json");
+  EXPECT_NE(traceWith({"two.json", "\"Base\"", "one.json"}), "") << allTraces();
+  EXPECT_EQ(create("Kid")->totalFrames(), 7);
+}
+
+TEST_F(LibraryTest, FramesDefaultToTheLastSpanLabelOrAction) {
+  load(R"({
+    "BySpan": { "children": [ { "rect": [0, 0, 1, 1], "frames": [2, 6] } ] },
+    "ByLabel": { "labels": { "x": 4 } },
+    "ByAction": { "actions": { "9": "stop" } },
+    "Empty": {}
+  })");
+  EXPECT_EQ(create("BySpan")->totalFrames(), 6);
+  EXPECT_EQ(create("ByLabel")->totalFrames(), 4);
+  EXPECT_EQ(create("ByAction")->totalFrames(), 9);
+  EXPECT_EQ(create("Empty")->totalFrames(), 1);
+}
+
+}  // namespace
