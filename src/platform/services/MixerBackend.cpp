@@ -1,0 +1,186 @@
+#include "platform/services/MixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+// Shared with the mixer's thread: which play each voice carries, and the plays that ended.
+std::atomic<int> voicePlay[MixerBackend::VOICES];
+std::mutex endedMutex;
+std::vector<int> ended;
+
+void onVoiceDone(int voice) {
+  if (voice < 0 || voice >= MixerBackend::VOICES) return;
+  int play = voicePlay[voice].load();
+  if (play == 0) return;  // halted by us: not an end
+  std::lock_guard<std::mutex> lock(endedMutex);
+  ended.push_back(play);
+}
+
+}  // namespace
+
+MixerBackend::MixerBackend(SoundLibrary& library) : library_(library) {}
+
+MixerBackend::~MixerBackend() {
+  if (state_ != State::Open) return;
+  for (auto& v : voicePlay) v = 0;
+  Mix_HaltChannel(-1);
+  Mix_ChannelFinished(nullptr);
+  for (int i = 0; i < VOICES; ++i) release(i);
+  for (auto& [id, c] : clips_)
+    if (c->chunk) Mix_FreeChunk(c->chunk);
+  clips_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  std::lock_guard<std::mutex> lock(endedMutex);
+  ended.clear();
+}
+
+bool MixerBackend::open() {
+  if (state_ == State::Open) return true;
+  if (state_ == State::Failed) return false;
+  state_ = State::Failed;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    trace(std::string("[Sound] no audio: ") + SDL_GetError());
+    return false;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    trace(std::string("[Sound] cannot open the audio device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate_, &format, &channels_);
+  if (format != AUDIO_S16SYS || rate_ <= 0 || channels_ <= 0) {
+    trace("[Sound] the audio device wants a sample format we do not make");
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(VOICES);
+  for (auto& v : voicePlay) v = 0;
+  Mix_ChannelFinished(onVoiceDone);
+  state_ = State::Open;
+  return true;
+}
+
+MixerBackend::Clip* MixerBackend::clip(const std::string& id) {
+  auto& slot = clips_[id];
+  if (slot) return slot->chunk ? slot.get() : nullptr;
+  slot = std::make_unique<Clip>();
+  auto mono = library_.samples(id, rate_);
+  if (!mono || mono->empty()) return nullptr;
+  slot->pcm.resize(mono->size() * channels_);
+  for (size_t i = 0; i < mono->size(); ++i) {
+    auto s = static_cast<int16_t>(std::lround((*mono)[i] * 32767.0f));
+    for (int c = 0; c < channels_; ++c) slot->pcm[i * channels_ + c] = s;
+  }
+  slot->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(slot->pcm.data()),
+                                  static_cast<Uint32>(slot->pcm.size() * sizeof(int16_t)));
+  return slot->chunk ? slot.get() : nullptr;
+}
+
+SoundBackend::Start MixerBackend::start(int play, const std::string& id, double lengthMs, double offsetMs, int loops,
+                                        double volume, double pan) {
+  if (!open()) return Start::Unavailable;
+  Clip* c = clip(id);
+  if (!c) return Start::Failed;
+  int voice = -1;
+  for (int i = 0; i < VOICES && voice < 0; ++i)
+    if (voices_[i].play == 0) voice = i;
+  if (voice < 0) return Start::Failed;  // every voice is busy: this one stays silent
+
+  size_t frames = c->pcm.size() / channels_;
+  size_t skip = std::min(frames, static_cast<size_t>(std::llround(offsetMs * rate_ / 1000.0)));
+  Voice& v = voices_[voice];
+  v = Voice{play, nullptr, Clock::instance().now(), offsetMs, std::max(0.0, lengthMs - offsetMs)};
+  voiceOf_[play] = voice;
+  if (skip >= frames) {
+    finishedNow_.push_back(play);
+    return Start::Ok;
+  }
+  Mix_Chunk* chunk = c->chunk;
+  if (skip > 0) {
+    chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data() + skip * channels_),
+                              static_cast<Uint32>((frames - skip) * channels_ * sizeof(int16_t)));
+    if (!chunk) {
+      release(voice);
+      return Start::Failed;
+    }
+    v.ownChunk = chunk;
+  }
+  applyVolume(voice, volume, pan);
+  voicePlay[voice] = play;
+  if (Mix_PlayChannel(voice, chunk, std::max(1, loops) - 1) < 0) {
+    voicePlay[voice] = 0;
+    release(voice);
+    return Start::Failed;
+  }
+  return Start::Ok;
+}
+
+void MixerBackend::applyVolume(int voice, double volume, double pan) {
+  Mix_Volume(voice, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+  auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1.0 - pan)));
+  auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1.0 + pan)));
+  Mix_SetPanning(voice, left, right);  // 255, 255 removes the effect; mono devices refuse it
+}
+
+void MixerBackend::release(int voice) {
+  Voice& v = voices_[voice];
+  if (v.play) voiceOf_.erase(v.play);
+  if (v.ownChunk) Mix_FreeChunk(v.ownChunk);
+  v = Voice{};
+}
+
+void MixerBackend::stop(int play) {
+  auto it = voiceOf_.find(play);
+  if (it == voiceOf_.end()) return;
+  int voice = it->second;
+  voicePlay[voice] = 0;  // the halt's done-callback must not count as an end
+  Mix_HaltChannel(voice);
+  release(voice);
+}
+
+void MixerBackend::setVolume(int play, double volume, double pan) {
+  if (auto it = voiceOf_.find(play); it != voiceOf_.end()) applyVolume(it->second, volume, pan);
+}
+
+double MixerBackend::position(int play) const {
+  auto it = voiceOf_.find(play);
+  if (it == voiceOf_.end()) return 0;
+  const Voice& v = voices_[it->second];
+  if (v.span <= 0) return v.offset;
+  return v.offset + std::fmod(std::max(0.0, Clock::instance().now() - v.started), v.span);
+}
+
+void MixerBackend::takeFinished(std::vector<int>& out) {
+  std::vector<int> done;
+  {
+    std::lock_guard<std::mutex> lock(endedMutex);
+    done.swap(ended);
+  }
+  done.insert(done.begin(), finishedNow_.begin(), finishedNow_.end());
+  finishedNow_.clear();
+  for (int play : done) {
+    auto it = voiceOf_.find(play);
+    if (it == voiceOf_.end()) continue;
+    int voice = it->second;
+    voicePlay[voice] = 0;
+    release(voice);
+    out.push_back(play);
+  }
+}
+
+}  // namespace platform

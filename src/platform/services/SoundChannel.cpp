@@ -1,0 +1,28 @@
+#include "platform/services/SoundChannel.h"
+
+#include <algorithm>
+
+#include "platform/services/SoundService.h"
+
+namespace platform {
+
+SoundChannel::SoundChannel(std::string soundId, double startOffset, int loops, Group group)
+    : soundId_(std::move(soundId)), startOffset_(startOffset), loops_(loops), group_(group), endPosition_(startOffset) {}
+
+void SoundChannel::stop() {
+  if (playing_) SoundService::instance().stopChannel(*this);
+}
+
+void SoundChannel::setVolume(double v) {
+  volume_ = std::clamp(v, 0.0, 1.0);
+  if (playing_) SoundService::instance().updateChannel(*this);
+}
+
+void SoundChannel::setPan(double p) {
+  pan_ = std::clamp(p, -1.0, 1.0);
+  if (playing_) SoundService::instance().updateChannel(*this);
+}
+
+double SoundChannel::position() const { return SoundService::instance().positionOf(*this); }
+
+}  // namespace platform
