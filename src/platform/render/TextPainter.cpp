@@ -92,6 +92,17 @@ void TextPainter::draw(cairo_t* cr, const TextSpec& s, bool opaque) {
   double a = opaque ? 1.0 : s.alpha;
   cairo_set_source_rgba(cr, ((s.rgb >> 16) & 255) / 255.0, ((s.rgb >> 8) & 255) / 255.0,
                         (s.rgb & 255) / 255.0, a);
+  // Unturned text starts on a whole device pixel, so its glyphs keep their spacing wherever
+  // it sits (cairo rounds each glyph's position on its own).
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  if (ctm.xy == 0 && ctm.yx == 0) {
+    double dx = x, dy = y;
+    cairo_user_to_device(cr, &dx, &dy);
+    dx = std::round(dx), dy = std::round(dy);
+    cairo_device_to_user(cr, &dx, &dy);
+    x = dx, y = dy;
+  }
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, drawLayout_);
   cairo_restore(cr);
