@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"
+#include "platform/headless/DemoScene.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "platform/timeline/SymbolLibrary.h"
@@ -43,13 +44,13 @@ int usage() {
 }
 
 void registerClasses(platform::ClassRegistry& r) {
+  platform::registerPlatformDemo(r);
 #ifdef SEASIDE_HAS_APP
   app::registerAppClasses(r);
 #endif
 #ifdef SEASIDE_HAS_ENGINE
   engine::registerEngineClasses(r);
 #endif
-  (void)r;
 }
 
 std::string defaultRootClass() {
