@@ -476,10 +476,12 @@ void SymbolBuilder::parseChild(Symbol& s, const Value& c, const std::string& fie
       auto b = numbers(c["box"], "box", 4, 4);
       d.boxX = b[0], d.boxY = b[1], d.boxW = b[2], d.boxH = b[3];
     } else {
-      // Aligned to "at": left starts there, center centres on it, right ends there.
+      // Aligned to "at": left starts there, center centres on it, right ends there. The
+      // symbol may be built before the renderer's measurement is installed, so the box is
+      // roomy rather than exact: a text never wraps for want of width.
       double w = 0;
       for (auto& t : d.text) w = std::max(w, measureText(t, d.fontSize, d.bold).width);
-      w += 4;
+      w = w * 1.25 + d.fontSize;
       d.boxW = w, d.boxH = d.fontSize * 1.5;
       d.boxX = d.align == TextAlign::Left ? 0 : d.align == TextAlign::Center ? -w / 2 : -w;
       d.boxY = -d.boxH / 2;

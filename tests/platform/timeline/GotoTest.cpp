@@ -246,3 +246,21 @@ TEST_F(GotoTest, FramePropertyGoesToTheRoundedFrameAndCurrentFrameIsReadOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GotoTest, GotoAskedWhileTheTimelineRebuildsHappensAfterIt) {
+  auto scene = create("Scene");
+  auto* ball = scene->getChildByName("ball");
+  // Leaving frame 3 for 4 drops the ball, whose listener sends the scene back to frame 1.
+  ball->addEventListener(Event::REMOVED, EventListener::fn(nullptr, [&](Event& e) {
+                           if (e.target() == e.currentTarget()) scene->gotoAndStop(1);
+                         }));
+  scene->gotoAndStop(4);
+  EXPECT_EQ(scene->currentFrame(), 1);
+  ASSERT_NE(scene->getChildByName("ball"), nullptr);
+  EXPECT_NE(scene->getChildByName("ball"), ball);
+  EXPECT_EQ(scene->getChildByName("late"), nullptr);
+}
+
+}  // namespace

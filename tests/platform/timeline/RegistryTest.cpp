@@ -148,3 +148,60 @@ TEST_F(RegistryTest, RemoveAndCustomFactories) {
 }
 
 }  // namespace
+
+namespace {
+
+// Construction code that moves its clip on: the target frame's children exist at once; its
+// script runs once the whole build is done, in place of frame 1's.
+class Opener : public MovieClip {
+ public:
+  bool boxAtOnce = false;
+  std::vector<int> scripts;
+  void constructed() override {
+    addFrameScript(1, [this] { scripts.push_back(1); });
+    addFrameScript(2, [this] { scripts.push_back(2); });
+    gotoAndStop(2);
+    boxAtOnce = getChildByName("box") != nullptr;
+    EXPECT_TRUE(scripts.empty());
+  }
+};
+
+TEST_F(RegistryTest, ConstructedMayGoToAnotherFrame) {
+  load(R"({"ui::Opener": {"frames": 2, "children": [{"rect": [0, 0, 1, 1], "name": "box", "frames": 2}]}})");
+  ClassRegistry::instance().add<Opener>("ui::Opener");
+  auto o = ClassRegistry::instance().create<Opener>("ui::Opener");
+  ASSERT_NE(o, nullptr);
+  EXPECT_TRUE(o->boxAtOnce);
+  EXPECT_EQ(o->scripts, (std::vector<int>{2}));
+  EXPECT_EQ(o->currentFrame(), 2);
+}
+
+TEST_F(RegistryTest, InstanceFieldsApply) {
+  load(R"({
+    "ui::Holder": { "children": [
+      { "symbol": "ui::Plain", "name": "p", "at": [3, 4], "scale": 2, "rotation": 90, "alpha": 0.5,
+        "visible": false, "inputOff": true, "frame": 3 },
+      { "symbol": "ui::Plain", "name": "q", "scaleX": 0.5, "scaleY": 3 } ] }
+  })");
+  auto h = create("ui::Holder");
+  auto* p = h->child<MovieClip>("p");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->x, 3);
+  EXPECT_EQ(p->y, 4);
+  EXPECT_EQ(p->scaleX, 2);
+  EXPECT_EQ(p->scaleY, 2);
+  EXPECT_EQ(p->rotation, 90);
+  EXPECT_EQ(p->alpha, 0.5);
+  EXPECT_FALSE(p->visible);
+  EXPECT_FALSE(p->mouseEnabled);
+  EXPECT_FALSE(p->mouseChildren);
+  EXPECT_EQ(p->currentFrame(), 3);
+  EXPECT_FALSE(p->isPlaying());
+  auto* q = h->child<MovieClip>("q");
+  EXPECT_EQ(q->scaleX, 0.5);
+  EXPECT_EQ(q->scaleY, 3);
+  EXPECT_TRUE(q->isPlaying());
+  EXPECT_TRUE(q->mouseEnabled);
+}
+
+}  // namespace
