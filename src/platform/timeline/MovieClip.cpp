@@ -294,10 +294,20 @@ void MovieClip::gotoFrame(int frame, bool playAfter) {
   }
   playing_ = playAfter;
   if (built_ && frame == frame_) return;
+  // Scripts that send each other's clips back and forth would otherwise never return.
+  static int depth = 0;
+  if (depth >= 64) {
+    trace("[MovieClip] " + qualifiedName() + ": frame scripts keep going to frames; stopped at frame " +
+          std::to_string(frame_));
+    playing_ = false;
+    return;
+  }
+  ++depth;
   auto keep = weak_from_this().lock();
   BuildScope scope;
   enterFrame(frame);
   scope.finish();
+  --depth;
 }
 
 void MovieClip::gotoLabel(const std::string& label, bool playAfter) {

@@ -171,3 +171,15 @@ TEST_F(ActionsTest, CodeScriptReplacesTheArtActionAndAnEmptyOneRemovesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionsTest, ScriptsThatGoToEachOtherForeverAreCutOff) {
+  load(R"({"PingPong": {"frames": 2, "actions": {"1": {"gotoAndStop": 2}, "2": {"gotoAndStop": 1}}}})");
+  auto clip = create("PingPong");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_FALSE(clip->isPlaying());
+  EXPECT_NE(traceWith({"PingPong", "keep going"}), "") << allTraces();
+}
+
+}  // namespace
