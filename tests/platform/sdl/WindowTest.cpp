@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/PointerEvent.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Stage.h"
+#include "platform/services/SavedState.h"
+#include "platform/services/SoundService.h"
+#include "platform/sdl/WindowBackend.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+uint32_t pixelAt(cairo_surface_t* s, int x, int y) {
+  auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+  return reinterpret_cast<uint32_t*>(row)[x] & 0xFFFFFF;
+}
+
+// The whole window loop on SDL's dummy video driver: events pushed into SDL's queue reach
+// the stage, the window follows a resize, closing flushes saved state, and the shot shows
+// what was presented.
+TEST(Window, RunsTheStageUntilQuitAndShootsWhatItPresented) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  char tmpl[] = "/tmp/seaside-window-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::string dir = tmpl, shot = dir + "/shot.png";
+  auto& settings = Settings::instance();
+  ASSERT_TRUE(settings.set("stageWidth", 320));
+  ASSERT_TRUE(settings.set("stageHeight", 200));
+  ASSERT_TRUE(settings.set("windowShot", shot));
+  ASSERT_TRUE(settings.set("windowQuitAfterMs", 5000));  // only if the quit below goes missing
+  ASSERT_TRUE(settings.set("saveDir", dir));
+  ASSERT_TRUE(settings.set("audio", false));
+
+  Stage stage;
+  stage.frameRate = 60;
+  auto back = make<Sprite>();
+  back->graphics.beginFill(0x2060C0);
+  back->graphics.drawRect(0, 0, 2000, 2000);
+  auto button = make<Sprite>();
+  button->graphics.beginFill(0xE03020);
+  button->graphics.drawRect(40, 40, 60, 60);
+  button->buttonMode = true;
+  stage.addChild(back);
+  stage.addChild(button);
+  int clicks = 0;
+  button->addEventListener(MouseEvent::CLICK, EventListener::fn(nullptr, [&](Event&) { ++clicks; }));
+
+  // A save whose write failed is written when the window closes.
+  SavedState::setBeforeRenameHook([](const std::string&) { return false; });
+  SavedState::open("progress")->set("b", true);
+  ASSERT_TRUE(SavedState::open("progress")->pending());
+
+  auto push = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x, e.button.y = y;
+    if (type == SDL_MOUSEMOTION) e.motion.x = x, e.motion.y = y;
+    SDL_PushEvent(&e);
+  };
+  int frame = 0;
+  int hook = FrameLoop::instance().addPreFrame([&] {
+    switch (++frame) {
+      case 2: push(SDL_MOUSEBUTTONDOWN, 60, 60); break;
+      case 3: push(SDL_MOUSEBUTTONUP, 62, 61); break;
+      case 4: SDL_SetWindowSize(SDL_GetWindowFromID(1), 400, 250); break;
+      case 5: SavedState::setBeforeRenameHook(nullptr); break;
+      case 8: {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        break;
+      }
+    }
+  });
+  EXPECT_EQ(sdl::runWindow(stage), 0);
+  FrameLoop::instance().removePreFrame(hook);
+
+  EXPECT_GE(frame, 8);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(stage.stageWidth(), 400);
+  EXPECT_EQ(stage.stageHeight(), 250);
+  EXPECT_FALSE(SavedState::open("progress")->pending());
+  SavedState::closeAll();
+  EXPECT_TRUE(SavedState::open("progress")->getBool("b"));
+  EXPECT_STREQ(SoundService::instance().backend().name(), "recorder");
+
+  cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << shot;
+  EXPECT_EQ(cairo_image_surface_get_width(png), 400);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 250);
+  EXPECT_EQ(pixelAt(png, 70, 70), 0xE03020u);
+  EXPECT_EQ(pixelAt(png, 300, 200), 0x2060C0u);
+  cairo_surface_destroy(png);
+  fs::remove_all(dir);
+}
+
+TEST(Window, QuitsByItselfAfterTheSetTime) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  auto& settings = Settings::instance();
+  ASSERT_TRUE(settings.set("stageWidth", 64));
+  ASSERT_TRUE(settings.set("stageHeight", 48));
+  ASSERT_TRUE(settings.set("windowQuitAfterMs", 200));
+  ASSERT_TRUE(settings.set("audio", false));
+  Stage stage;
+  uint64_t before = FrameLoop::instance().frameCount();
+  EXPECT_EQ(sdl::runWindow(stage), 0);
+  // Paced at 24 frames a second: about five frames, certainly not hundreds.
+  uint64_t frames = FrameLoop::instance().frameCount() - before;
+  EXPECT_GE(frames, 2u);
+  EXPECT_LE(frames, 12u);
+}
+
+TEST(Window, NoVideoMeansAnErrorNotACrash) {
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  Stage stage;
+  EXPECT_EQ(sdl::runWindow(stage), 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+}  // namespace
