@@ -18,6 +18,7 @@ class BgSound : public platform::Object {
   void stop();
   const std::string& soundId() const { return soundId_; }
   bool playing() const { return channel_ != nullptr; }
+  const platform::SoundChannelPtr& channel() const { return channel_; }
 
  private:
   void playOnce();

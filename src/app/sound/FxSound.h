@@ -26,6 +26,8 @@ class FxSound : public platform::Object {
   // The platform could not start the sound: it stays silent and never completes by itself.
   bool failed() const { return failed_; }
   bool playing() const { return channel_ && !stopped_; }
+  // The current playback (null when stopped, ended or failed).
+  const platform::SoundChannelPtr& channel() const { return channel_; }
 
   const std::string sound_id;
   const int loop;

@@ -36,6 +36,11 @@ double SoundCtrller::fxVolume() const { return isMuted() ? 0 : _fxVolume; }
 
 const std::string& SoundCtrller::musicId() const { return music->soundId(); }
 
+const FxSound* SoundCtrller::effect(const std::string& sound_id) const {
+  auto it = fxList.find(sound_id);
+  return it == fxList.end() ? nullptr : it->second.get();
+}
+
 bool SoundCtrller::isPlaying(const std::string& sound_id) const {
   auto it = fxList.find(sound_id);
   return it != fxList.end() && it->second->playing();

@@ -50,6 +50,9 @@ class SoundCtrller : public platform::Object {
   size_t queued() const { return appendList.size(); }
   bool queuedEffectPlaying() const { return isFxPlaying; }
   const std::string& musicId() const;
+  // The effect last started under an id (null when none), and the music channel (tests).
+  const FxSound* effect(const std::string& sound_id) const;
+  const BgSound& musicChannel() const { return *music; }
 
   bool isAutoMute = false;
   bool isAdMute = false;
