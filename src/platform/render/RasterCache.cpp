@@ -52,7 +52,7 @@ const RasterCache::Entry* RasterCache::find(const Key& key) {
   }
   for (auto it : p.entries) {
     const Key& k = it->key;
-    if (k.scaleKey == key.scaleKey && k.fx == key.fx && k.fy == key.fy) {
+    if (k.linearKey == key.linearKey && k.fx == key.fx && k.fy == key.fy) {
       it->lastFrame = frame_;
       lru_.splice(lru_.begin(), lru_, it);
       ++stats_.hits;
@@ -72,21 +72,20 @@ bool RasterCache::shouldCreate(const Key& key) {
     p.missFrame = frame_;
   }
   bool create = p.nPrev == 0;
-  for (int i = 0; i < p.nPrev; ++i) create = create || p.missPrev[i] == key.scaleKey;
+  for (int i = 0; i < p.nPrev; ++i) create = create || p.missPrev[i] == key.linearKey;
   bool known = false;
-  for (int i = 0; i < p.nCur; ++i) known = known || p.missCur[i] == key.scaleKey;
-  if (!known && p.nCur < 2) p.missCur[p.nCur++] = key.scaleKey;
+  for (int i = 0; i < p.nCur; ++i) known = known || p.missCur[i] == key.linearKey;
+  if (!known && p.nCur < 2) p.missCur[p.nCur++] = key.linearKey;
   return create;
 }
 
-const RasterCache::Entry* RasterCache::insert(const Key& key, cairo_surface_t* surface, double sx, double sy,
-                                              double ux, double uy) {
+const RasterCache::Entry* RasterCache::insert(const Key& key, cairo_surface_t* surface, double ux, double uy) {
   size_t bytes = size_t(cairo_image_surface_get_stride(surface)) * size_t(cairo_image_surface_get_height(surface));
   evictTo(limit_ > bytes ? limit_ - bytes : 0);
   Entry e;
   e.key = key;
   e.surface = surface;
-  e.sx = sx, e.sy = sy, e.ux = ux, e.uy = uy;
+  e.ux = ux, e.uy = uy;
   e.bytes = bytes;
   e.lastFrame = frame_;
   lru_.push_front(e);

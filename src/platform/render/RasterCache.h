@@ -1,8 +1,8 @@
 #pragma once
-// Surfaces of drawn content (an object's own Graphics, a text field) at the scale it is
-// shown, so that a frame blits what did not change. Entries are found by content identity,
-// a stamp that changes with the content, the scale and (for unrotated blits) the sub-pixel
-// offset; least recently used entries go when the memory cap is reached.
+// Surfaces of drawn content (an object's own Graphics, a text field) as it is shown, so that a
+// frame copies what did not change. Entries are found by content identity, a stamp that
+// changes with the content, the shown scale and rotation, and the quarter pixel the content
+// sits at; least recently used entries go when the memory cap is reached.
 #include <cairo.h>
 
 #include <cstddef>
@@ -20,14 +20,13 @@ class RasterCache {
   struct Key {
     const void* id = nullptr;
     uint64_t stamp = 0;
-    int64_t scaleKey = 0;  // both scales, finely quantised
-    int fx = 0, fy = 0;    // quarter-pixel offset, or -1 for rotated blits
+    uint64_t linearKey = 0;  // scale, rotation and skew, finely quantised
+    int fx = 0, fy = 0;      // quarter-pixel offset
   };
   struct Entry {
     Key key;
     cairo_surface_t* surface = nullptr;
-    double sx = 1, sy = 1;  // scale the surface was drawn at
-    double ux = 0, uy = 0;  // surface = local * scale + (ux, uy)
+    double ux = 0, uy = 0;  // surface = linear part * local + (ux, uy)
     size_t bytes = 0;
     uint64_t lastFrame = 0;
   };
@@ -39,11 +38,11 @@ class RasterCache {
 
   // The entry for a key, or null. A stamp other than the id's last drops its old surfaces.
   const Entry* find(const Key& key);
-  // After a miss: whether a surface is worth making now. Content whose scale changes from
-  // frame to frame (a tween) is drawn directly until it settles.
+  // After a miss: whether a surface is worth making now. Content whose scale or rotation
+  // changes from frame to frame (a tween) is drawn directly until it settles.
   bool shouldCreate(const Key& key);
   // Takes ownership of the surface; may evict others.
-  const Entry* insert(const Key& key, cairo_surface_t* surface, double sx, double sy, double ux, double uy);
+  const Entry* insert(const Key& key, cairo_surface_t* surface, double ux, double uy);
   void noteDirect() { ++stats_.direct; }
 
   void beginFrame();
@@ -61,7 +60,7 @@ class RasterCache {
     std::vector<List::iterator> entries;
     // Scales missed in the current and the previous frame, for shouldCreate.
     uint64_t missFrame = 0;
-    int64_t missCur[2] = {0, 0}, missPrev[2] = {0, 0};
+    uint64_t missCur[2] = {0, 0}, missPrev[2] = {0, 0};
     int nCur = 0, nPrev = 0;
     uint64_t lastSeen = 0;
   };

@@ -63,8 +63,9 @@ void TextPainter::draw(cairo_t* cr, const TextSpec& s, bool opaque) {
   if (!s.text || s.text->empty()) return;
   const Rectangle& b = s.box;
   if (!(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height))) return;
-  pango_cairo_update_context(cr, drawContext_);
-  pango_layout_context_changed(drawLayout_);
+  // The layout keeps pango's identity matrix: unhinted, it measures the same at any scale or
+  // turn, and cairo draws the glyphs under the context's matrix. Telling pango of every new
+  // matrix would send it through fontconfig each time something turns.
   setUp(drawLayout_, *s.text, s.fontSize, s.bold);
   double left = std::min(b.x, b.x + b.width) + s.gutter;
   double w = std::max(0.0, std::abs(b.width) - 2 * s.gutter);

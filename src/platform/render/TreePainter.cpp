@@ -467,31 +467,28 @@ void TreePainter::paintTextField(const TextField& tf, const Matrix& m, double al
 
 bool TreePainter::blitCached(const void* id, uint64_t stamp, const Matrix& m, const Rectangle& bounds,
                              double alpha, cairo_operator_t op, const std::function<void(cairo_t*)>& draw) {
-  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-  if (!(sx > 1e-4 && sy > 1e-4) || bounds.isEmpty()) return false;
-  bool axis = std::abs(m.b) <= 1e-9 * sx && std::abs(m.c) <= 1e-9 * sy;
+  if (bounds.isEmpty()) return false;
+  // The surface holds the content under the object's scale, rotation and skew, so a blit is a
+  // one to one copy of pixels. Resampling a turned surface would cost more than drawing it
+  // (pixman's rotated bilinear path is slow), so changing turns draw directly instead.
   RasterCache::Key key;
   key.id = id;
   key.stamp = stamp;
-  key.scaleKey = (int64_t(std::llround(std::log2(sx) * 4096)) << 32) ^
-                 int64_t(uint32_t(int32_t(std::llround(std::log2(sy) * 4096))));
-  // Unrotated blits copy pixels one to one, so the surface is drawn at the quarter pixel the
-  // content sits at; rotated ones are resampled anyway and share one surface.
-  double fx = 0, fy = 0;
-  key.fx = key.fy = -1;
-  if (axis) {
-    double gx = m.a > 0 ? m.tx : -m.tx, gy = m.d > 0 ? m.ty : -m.ty;
-    key.fx = int(std::llround((gx - std::floor(gx)) * 4)) & 3;
-    key.fy = int(std::llround((gy - std::floor(gy)) * 4)) & 3;
-    fx = key.fx / 4.0;
-    fy = key.fy / 4.0;
-  }
+  uint64_t lk = 0;
+  for (double v : {m.a, m.b, m.c, m.d}) lk = mix(lk, uint64_t(std::llround(v * 8192)));
+  key.linearKey = lk;
+  // The surface is drawn at the quarter pixel the content sits at.
+  double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
+  key.fx = int(std::llround(fx * 4)) & 3;
+  key.fy = int(std::llround(fy * 4)) & 3;
+  fx = key.fx / 4.0;
+  fy = key.fy / 4.0;
   const RasterCache::Entry* e = cache_->find(key);
   if (!e) {
-    double x0 = sx * bounds.x + fx, x1 = sx * bounds.right() + fx;
-    double y0 = sy * bounds.y + fy, y1 = sy * bounds.bottom() + fy;
-    double nx = std::floor(x0) - kPad, ny = std::floor(y0) - kPad;
-    double w = std::ceil(x1) + kPad - nx, h = std::ceil(y1) + kPad - ny;
+    Matrix lin{m.a, m.b, m.c, m.d, 0, 0};
+    auto bx = lin.transformBox(bounds.x, bounds.y, bounds.width, bounds.height);
+    double nx = std::floor(bx.l + fx) - kPad, ny = std::floor(bx.t + fy) - kPad;
+    double w = std::ceil(bx.r + fx) + kPad - nx, h = std::ceil(bx.b + fy) + kPad - ny;
     if (!(w > 0 && h > 0 && w <= kMaxCacheSide && h <= kMaxCacheSide)) return false;
     if (w * h * 4 > double(cache_->limit()) / 4) return false;
     if (!cache_->shouldCreate(key)) return false;
@@ -501,24 +498,18 @@ bool TreePainter::blitCached(const void* id, uint64_t stamp, const Matrix& m, co
       return false;
     }
     cairo_t* c = cairo_create(s);
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, sx, 0, 0, sy, fx - nx, fy - ny);
-    cairo_set_matrix(c, &cm);
+    setMatrix(c, {m.a, m.b, m.c, m.d, fx - nx, fy - ny});
     draw(c);
     cairo_destroy(c);
     cairo_surface_flush(s);
-    e = cache_->insert(key, s, sx, sy, fx - nx, fy - ny);
+    e = cache_->insert(key, s, fx - nx, fy - ny);
   }
-  // Surface to device: undo the surface's own offset and scale, then the object's matrix.
-  Matrix k = Matrix{1 / e->sx, 0, 0, 1 / e->sy, -e->ux / e->sx, -e->uy / e->sy}.then(m);
-  bool exact = axis && std::abs(std::abs(m.a) - e->sx) <= 1e-9 * e->sx &&
-               std::abs(std::abs(m.d) - e->sy) <= 1e-9 * e->sy;
-  if (exact) k = {m.a > 0 ? 1.0 : -1.0, 0, 0, m.d > 0 ? 1.0 : -1.0, std::round(k.tx), std::round(k.ty)};
+  // device = surface + (t - u): a whole-pixel shift, within an eighth of a pixel of the truth.
   cairo_save(cr_);
-  setMatrix(cr_, k);
+  cairo_identity_matrix(cr_);
   cairo_set_operator(cr_, op);
-  cairo_set_source_surface(cr_, e->surface, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr_), exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+  cairo_set_source_surface(cr_, e->surface, std::round(m.tx - e->ux), std::round(m.ty - e->uy));
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
   if (alpha < 1) cairo_paint_with_alpha(cr_, alpha);
   else cairo_paint(cr_);
   cairo_restore(cr_);

@@ -74,11 +74,11 @@ TEST(RasterCache, CachedFramesMatchDirectDrawing) {
     int farPixels;   // pixels differing by more than 64
     double meanDiff; // average channel difference per pixel
   };
-  // Off the grid, a blit sits within an eighth of a pixel of the drawing; turned, it is
-  // resampled, which softens edges and small glyphs a little.
+  // Off the grid, a blit sits within an eighth of a pixel of the drawing, which moves
+  // antialiased edges a little; on it, the two are the same picture.
   for (Case c : {Case{"integer placements", Placement::Integer, 2, 0, 0.01},
-                 Case{"scaled, mirrored, fractional", Placement::Fractional, 48, 0, 0.3},
-                 Case{"rotated", Placement::Rotated, 255, 300, 1.5}}) {
+                 Case{"scaled, mirrored, fractional", Placement::Fractional, 40, 0, 0.3},
+                 Case{"rotated", Placement::Rotated, 4, 0, 0.01}}) {
     SCOPED_TRACE(c.name);
     Scene sc = scene(c.how);
     Renderer direct(400, 300), cached(400, 300);
@@ -172,26 +172,42 @@ TEST(RasterCache, ChangesShowAtOnce) {
   }
 }
 
-TEST(RasterCache, ScaleTweensDrawDirectlyUntilTheySettle) {
-  auto s = fancy(0x40A0FF, "tween");
-  s->x = 100, s->y = 60;
-  Renderer r(200, 120);
-  r.render(*s);
-  auto first = r.stats();
-  for (int i = 1; i <= 10; ++i) {
-    s->scaleX = s->scaleY = 1 + i * 0.05;
+TEST(RasterCache, TweensDrawDirectlyUntilTheySettle) {
+  struct Case {
+    const char* name;
+    std::function<void(Sprite&, int)> step;
+  };
+  for (Case c : {Case{"scale", [](Sprite& s, int i) { s.scaleX = s.scaleY = 1 + i * 0.05; }},
+                 Case{"rotation", [](Sprite& s, int i) { s.rotation = i * 7; }}}) {
+    SCOPED_TRACE(c.name);
+    auto s = fancy(0x40A0FF, "tween");
+    s->x = 100, s->y = 60;
+    Renderer r(200, 120);
     r.render(*s);
+    auto first = r.stats();
+    for (int i = 1; i <= 10; ++i) {
+      c.step(*s, i);
+      r.render(*s);
+    }
+    auto during = r.stats();
+    // One surface at the start, then direct drawing while the tween runs.
+    EXPECT_LE(during.misses - first.misses, 1u);
+    EXPECT_GE(during.direct - first.direct, 9u);
+    r.render(*s);
+    r.render(*s);
+    r.render(*s);
+    auto after = r.stats();
+    EXPECT_EQ(after.misses - during.misses, 1u);
+    EXPECT_GE(after.hits - during.hits, 1u);
+    // Moving alone keeps using surfaces (one per quarter pixel at most).
+    for (int i = 0; i < 8; ++i) {
+      s->x += 1.25;
+      r.render(*s);
+    }
+    auto moved = r.stats();
+    EXPECT_EQ(moved.direct, after.direct);
+    EXPECT_LE(moved.misses - after.misses, 3u);
   }
-  auto during = r.stats();
-  // One surface at the start, then direct drawing while the scale moves.
-  EXPECT_LE(during.misses - first.misses, 1u);
-  EXPECT_GE(during.direct - first.direct, 9u);
-  r.render(*s);
-  r.render(*s);
-  r.render(*s);
-  auto after = r.stats();
-  EXPECT_EQ(after.misses - during.misses, 1u);
-  EXPECT_GE(after.hits - during.hits, 1u);
 }
 
 TEST(RasterCache, MemoryCapEvictsLeastRecentlyUsed) {
