@@ -14,12 +14,12 @@ void SoundChannel::stop() {
 }
 
 void SoundChannel::setVolume(double v) {
-  volume_ = std::clamp(v, 0.0, 1.0);
+  volume_ = v > 0 ? std::min(v, 1.0) : 0.0;  // NaN too
   if (playing_) SoundService::instance().updateChannel(*this);
 }
 
 void SoundChannel::setPan(double p) {
-  pan_ = std::clamp(p, -1.0, 1.0);
+  pan_ = p == p ? std::clamp(p, -1.0, 1.0) : 0.0;
   if (playing_) SoundService::instance().updateChannel(*this);
 }
 

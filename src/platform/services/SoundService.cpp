@@ -13,7 +13,12 @@
 namespace platform {
 
 namespace {
-double unitClamp(double v) { return std::clamp(v, 0.0, 1.0); }
+// NaN counts as silence: nothing the game computes may reach the device as garbage.
+double unitClamp(double v) { return v > 0 ? std::min(v, 1.0) : 0.0; }
+
+// Clips may play sounds before any code asks for the service: the player is in place from
+// the start of every program that has the service linked in.
+const bool timelineSoundsInstalled = (installTimelineSounds(), true);
 }  // namespace
 
 SoundService& SoundService::instance() {
@@ -77,7 +82,7 @@ SoundChannelPtr SoundService::playFromClip(const std::string& id, const DisplayO
 SoundChannelPtr SoundService::start(SoundChannelPtr c, double volume, double pan) {
   ensureLibrary();
   c->volume_ = unitClamp(volume);
-  c->pan_ = std::clamp(pan, -1.0, 1.0);
+  c->pan_ = pan == pan ? std::clamp(pan, -1.0, 1.0) : 0.0;
   const std::string& id = c->soundId();
   if (!library_.has(id)) {
     traceOnce("missing\n" + id, "no sound \"" + id + "\" in the library; nothing plays");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,9 @@
 #include "platform/core/Settings.h"
 #include "platform/services/SoundRecorder.h"
 #include "platform/services/SoundService.h"
+#include "platform/timeline/ClassRegistry.h"
+#include "platform/timeline/MovieClip.h"
+#include "platform/timeline/SymbolLibrary.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -235,6 +239,8 @@ TEST_F(SoundServiceTest, MasterAndClipGroupVolumesReachPlayingSounds) {
   EXPECT_DOUBLE_EQ(vol(code), 0.5);
   code->setPan(0.25);
   EXPECT_DOUBLE_EQ(recorder().panOf(code->playId()), 0.25);
+  code->setVolume(std::nan(""));  // a broken computation is silence, not noise
+  EXPECT_EQ(vol(code), 0);
 
   // Started while muted, it starts silent and comes up with the master.
   sound().setMasterVolume(0);
@@ -242,6 +248,29 @@ TEST_F(SoundServiceTest, MasterAndClipGroupVolumesReachPlayingSounds) {
   EXPECT_EQ(vol(muted), 0);
   sound().setMasterVolume(1);
   EXPECT_EQ(vol(muted), 1);
+}
+
+TEST_F(SoundServiceTest, TimelineSoundsPlayInTheClipGroupAtTheClipsVolume) {
+  ASSERT_TRUE(SymbolLibrary::instance().loadString(
+      R"({"SoundTestClip": {"frames": 3, "actions": {"2": [{"sound": "T100"}], "3": [{"sound": "FX_NONE"}]}}})"));
+  auto parent = make<Sprite>();
+  auto clip = ClassRegistry::instance().create("SoundTestClip");
+  ASSERT_TRUE(clip);
+  parent->addChild(clip);
+  parent->soundVolume = 0.5;
+  sound().setClipVolume(0.8);
+
+  clip->gotoAndStop(2);
+  auto log = soundLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0]["id"], "T100");
+  EXPECT_EQ(log[0]["group"], "clip");
+  EXPECT_DOUBLE_EQ(recorder().volumeOf(log[0]["channel"].get<int>()), 0.4);
+
+  clip->gotoAndStop(3);  // a clip's missing sound is a trace, not a crash
+  EXPECT_EQ(traces("FX_NONE"), 1);
+  runFor(200);
+  EXPECT_EQ(soundLog().back()["action"], "end");
 }
 
 }  // namespace
