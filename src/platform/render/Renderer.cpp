@@ -91,15 +91,9 @@ void Renderer::render(const DisplayObject& root, uint32_t background) {
   Impl& im = *impl_;
   cairo_t* cr = im.cr;
   im.cache.beginFrame();
-  cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_reset_clip(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgba(cr, ((background >> 16) & 255) / 255.0, ((background >> 8) & 255) / 255.0,
-                        (background & 255) / 255.0, (background >> 24) / 255.0);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  (im.cacheOn ? im.painter : im.direct).paint(cr, im.w, im.h, root, Matrix{}, true);
+  (im.cacheOn ? im.painter : im.direct).paint(cr, im.w, im.h, root, Matrix{}, true, &background);
   cairo_surface_flush(im.surface);
   im.cache.endFrame();
   im.bitmaps.endFrame();

@@ -136,7 +136,7 @@ TreePainter::TreePainter(TextPainter& text, BitmapSurfaces& bitmaps, RasterCache
     : text_(text), bitmaps_(bitmaps), cache_(cache), graphics_(text, bitmaps) {}
 
 void TreePainter::paint(cairo_t* cr, int width, int height, const DisplayObject& root, const Matrix& base,
-                        bool rootProps) {
+                        bool rootProps, const uint32_t* background) {
   cr_ = cr;
   root_ = &root;
   rootTop_ = topOf(&root);
@@ -146,11 +146,48 @@ void TreePainter::paint(cairo_t* cr, int width, int height, const DisplayObject&
   masks_.clear();
   collectMasks(root);
   std::sort(masks_.begin(), masks_.end());
+  if (background && !(rootProps && base.isIdentity() && opaqueCover(root, width, height))) {
+    uint32_t bg = *background;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, ((bg >> 16) & 255) / 255.0, ((bg >> 8) & 255) / 255.0, (bg & 255) / 255.0,
+                          (bg >> 24) / 255.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   paintNode(root, base, 1, false, true);
   cairo_restore(cr);
   cr_ = nullptr;
+}
+
+// Whether the first thing drawn is an opaque bitmap over the whole target, so that clearing
+// to the background first would be wasted (a full-screen backdrop).
+bool TreePainter::opaqueCover(const DisplayObject& root, int w, int h) const {
+  const DisplayObject* o = &root;
+  Matrix m;
+  for (int depth = 0; depth < 64; ++depth) {
+    if (!o->visible || o->alpha < 1 || o->blendMode != BlendMode::Normal || o->mask || o->scrollRect) return false;
+    m = o->matrix().then(m);
+    if (o->kind() == DisplayKind::Bitmap) {
+      auto* b = dynamic_cast<const Bitmap*>(o);
+      if (!b || !b->bitmapData || b->bitmapData->transparent() || m.b != 0 || m.c != 0) return false;
+      auto bx = m.transformBox(0, 0, b->bitmapData->width(), b->bitmapData->height());
+      return bx.l <= 0 && bx.t <= 0 && bx.r >= w && bx.b >= h;
+    }
+    auto* c = dynamic_cast<const DisplayObjectContainer*>(o);
+    if (!c || o->ownGraphics() || o->kind() != DisplayKind::Plain) return false;
+    const DisplayObject* first = nullptr;
+    for (auto& ch : c->children())
+      if (ch->visible && !isMask(ch.get())) {
+        first = ch.get();
+        break;
+      }
+    if (!first) return false;
+    o = first;
+  }
+  return false;
 }
 
 void TreePainter::collectMasks(const DisplayObject& o) {

@@ -27,8 +27,10 @@ class TreePainter {
 
   // Draws `root` into a width by height target. With rootProps the root's matrix, visibility,
   // alpha, blend mode, scrollRect and mask apply (a frame of the stage); without them only its
-  // content and children are drawn, mapped by `base` (drawing into a bitmap).
-  void paint(cairo_t* cr, int width, int height, const DisplayObject& root, const Matrix& base, bool rootProps);
+  // content and children are drawn, mapped by `base` (drawing into a bitmap). A background
+  // (0xAARRGGBB) replaces the target's pixels first.
+  void paint(cairo_t* cr, int width, int height, const DisplayObject& root, const Matrix& base, bool rootProps,
+             const uint32_t* background = nullptr);
 
  private:
   struct Box {
@@ -39,6 +41,7 @@ class TreePainter {
   static Box deviceBox(const Matrix& m, const Rectangle& r);
 
   void collectMasks(const DisplayObject& o);
+  bool opaqueCover(const DisplayObject& root, int w, int h) const;
   bool isMask(const DisplayObject* o) const;
   bool hasOwnContent(const DisplayObject& o) const;
   void paintNode(const DisplayObject& o, const Matrix& parentM, double inherited, bool inLayer, bool isRoot);

@@ -1,9 +1,11 @@
 // Where things land and what shows: transforms, visibility, alpha, clipping, masks, blends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "RenderTestUtil.h"
+#include "platform/core/BitmapData.h"
 #include "platform/core/Stage.h"
 
 using namespace platform;
@@ -278,4 +280,67 @@ TEST(TreeRender, StageRendersWithItsBackground) {
   r.render(stage, 0x00000000);
   EXPECT_EQ(r.pixel(40, 20), 0u);
   EXPECT_EQ(r.stride(), 64 * 4);
+}
+
+TEST(TreeRender, FullFrameBackdropsAndTheBackground) {
+  struct Case {
+    const char* name;
+    bool transparent;
+    double x;
+    uint32_t atLeft, atRight;
+  };
+  // An opaque backdrop over the whole frame hides the background; anything less lets it show.
+  for (Case c : {Case{"opaque and covering", false, 0, 0xFF00FF00, 0xFF00FF00},
+                 Case{"moved aside", false, 10, 0xFF0000FF, 0xFF00FF00},
+                 Case{"transparent", true, 0, 0xFF008080, 0xFF008080}}) {
+    SCOPED_TRACE(c.name);
+    auto root = make<Sprite>();
+    auto layer = make<Sprite>();
+    layer->addChild(make<Bitmap>(std::make_shared<BitmapData>(40, 20, c.transparent,
+                                                              c.transparent ? 0x8000FF00 : 0xFF00FF00)));
+    layer->x = c.x;
+    root->addChild(layer);
+    Renderer r(40, 20);
+    r.render(*root, 0xFFFF0000);  // leaves red behind if the next frame wrongly skips its clear
+    r.render(*root, 0xFF0000FF);
+    EXPECT_TRUE(near(r.pixel(5, 10), c.atLeft, 2));
+    EXPECT_TRUE(near(r.pixel(35, 10), c.atRight, 2));
+  }
+}
+
+TEST(TreeRender, BrokenValuesDrawNothingAndBreakNothing) {
+  double nan = std::nan(""), inf = INFINITY;
+  std::vector<std::pair<const char*, std::function<void(Sprite&)>>> cases = {
+      {"NaN rectangle", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(nan, 0, 10, 10); }},
+      {"infinite ellipse", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawEllipse(0, 0, inf, 10); }},
+      {"NaN path point", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.moveTo(0, 0); s.graphics.lineTo(nan, 5); s.graphics.lineTo(5, 5); }},
+      {"NaN stroke", [=](Sprite& s) { s.graphics.lineStyle(nan, 0xFF0000); s.graphics.drawRect(0, 0, 10, 10); }},
+      {"NaN scrollRect", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(0, 0, 10, 10); s.scrollRect = Rectangle{nan, 0, 5, 5}; }},
+      {"huge scale", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(1, 1, 1, 1); s.scaleX = s.scaleY = 1e12; }},
+      {"text of NaN size", [=](Sprite& s) { s.graphics.drawText("x", {0, 0, 20, 20}, nan, 0xFF0000); }},
+      {"broken UTF-8 text", [=](Sprite& s) { s.graphics.drawText("\xff\xfe ok \xc3", {0, 0, 40, 20}, 12, 0xFF0000); }},
+      {"zero-sized bitmap", [=](Sprite& s) { s.graphics.drawBitmap(std::make_shared<BitmapData>(0, 0), {0, 0, 10, 10}); }},
+      {"null bitmap", [=](Sprite& s) { s.graphics.drawBitmap(nullptr, {0, 0, 10, 10}); }},
+      {"mask of itself", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(0, 0, 10, 10); s.mask = s.self(); }},
+  };
+  Renderer r(40, 40);
+  for (auto& [name, make_] : cases) {
+    SCOPED_TRACE(name);
+    auto s = make<Sprite>();
+    make_(*s);
+    for (bool cache : {true, false}) {
+      r.setCacheEnabled(cache);
+      r.render(*s);
+      auto bmp = std::make_shared<BitmapData>(8, 8);
+      bmp->draw(*s);
+    }
+  }
+  // Frames after the broken ones are still right.
+  auto ok = rectSprite(0, 0, 40, 40, 0x00FF00);
+  r.render(*ok);
+  EXPECT_TRUE(near(r.pixel(20, 20), 0xFF00FF00));
+  auto bmp = std::make_shared<BitmapData>(4, 4, true, 0);
+  Matrix broken{nan, 0, 0, 1, 0, 0};
+  bmp->draw(*ok, broken);
+  EXPECT_EQ(bmp->getPixel32(1, 1), 0u);
 }
