@@ -15,7 +15,7 @@ static int64_t steadyNs() {
 Clock::Clock() : realStartNs_(steadyNs()) {}
 
 Clock& Clock::instance() {
-  static Clock c;
+  static Clock& c = *new Clock;
   return c;
 }
 
@@ -40,7 +40,7 @@ void Clock::advance(double ms) {
 }
 
 Timeouts& Timeouts::instance() {
-  static Timeouts t;
+  static Timeouts& t = *new Timeouts;
   return t;
 }
 
@@ -87,7 +87,7 @@ Timeouts::Id setTimeout(double ms, std::function<void()> fn) {
 void clearTimeout(Timeouts::Id id) { Timeouts::instance().clear(id); }
 
 Random& Random::instance() {
-  static Random r;
+  static Random& r = *new Random;
   return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One monotonic millisecond clock (virtual in headless runs), one-shot timeouts and
-// one seedable random source.
+// one seedable random source. Like every platform service they live for the whole process and
+// are never destroyed, so objects torn down at exit can still reach them.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -7,7 +7,7 @@
 namespace platform {
 
 FrameBroadcast& FrameBroadcast::instance() {
-  static FrameBroadcast b;
+  static FrameBroadcast& b = *new FrameBroadcast;
   return b;
 }
 

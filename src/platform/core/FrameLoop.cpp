@@ -7,7 +7,7 @@
 namespace platform {
 
 FrameLoop& FrameLoop::instance() {
-  static FrameLoop loop;
+  static FrameLoop& loop = *new FrameLoop;
   return loop;
 }
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 EventLog& EventLog::instance() {
-  static EventLog log;
+  static EventLog& log = *new EventLog;
   return log;
 }
 

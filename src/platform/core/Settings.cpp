@@ -15,13 +15,13 @@ bool sameKind(const Value& a, const Value& b) {
 }
 // Each problem is reported once per key.
 void reportOnce(const std::string& key, const std::string& text) {
-  static std::set<std::string> seen;
+  static auto& seen = *new std::set<std::string>;
   if (seen.insert(key + "\n" + text).second) trace("[Settings] " + text);
 }
 }  // namespace
 
 Settings& Settings::instance() {
-  static Settings s;
+  static Settings& s = *new Settings;
   return s;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Settings.h"
 #include "platform/headless/TreeQuery.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/SystemFacts.h"
 #include "platform/timeline/SymbolLibrary.h"
 
 namespace platform {
@@ -81,6 +82,14 @@ bool compare(const Value& found, const std::string& op, const std::string& want)
 ScriptRunner::ScriptRunner(Stage& stage, RootFactory factory, std::string outDir)
     : stage_(stage), factory_(std::move(factory)), outDir_(std::move(outDir)) {
   Clock::instance().setVirtual(true);
+  // Runs keep their saved state under the output folder, fresh each run, never the player's.
+  auto& settings = Settings::instance();
+  if (settings.getString("saveDir").empty()) {
+    fs::path dir = fs::path(outDir_) / ".runner-save";
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    settings.set("saveDir", dir.string());
+  }
 }
 
 ScriptRunner::~ScriptRunner() {
@@ -107,6 +116,8 @@ void ScriptRunner::waitMs(double ms) {
 
 void ScriptRunner::start(const std::string& className) {
   if (started_) scriptError("start given twice");
+  // Settings are final now: the stage poses as the device they describe.
+  stage_.touchSupported = SystemFacts::touchSupported();
   root_ = factory_ ? factory_(className) : nullptr;
   if (!root_) scriptError("cannot create root class '" + className + "'");
   started_ = true;

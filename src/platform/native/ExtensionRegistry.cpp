@@ -7,7 +7,7 @@
 namespace platform {
 
 ExtensionRegistry& ExtensionRegistry::instance() {
-  static ExtensionRegistry r;
+  static ExtensionRegistry& r = *new ExtensionRegistry;
   return r;
 }
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 NativeComponents& NativeComponents::instance() {
-  static NativeComponents r;
+  static NativeComponents& r = *new NativeComponents;
   return r;
 }
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 ClassRegistry& ClassRegistry::instance() {
-  static ClassRegistry r;
+  static ClassRegistry& r = *new ClassRegistry;
   return r;
 }
 

@@ -67,7 +67,7 @@ void substitute(Value& v, const std::vector<std::pair<std::string, Value>>& para
 }  // namespace
 
 SymbolLibrary& SymbolLibrary::instance() {
-  static SymbolLibrary lib;
+  static SymbolLibrary& lib = *new SymbolLibrary;
   return lib;
 }
 

@@ -23,7 +23,7 @@ struct Engine {
 };
 
 Engine& engine() {
-  static Engine e;
+  static Engine& e = *new Engine;
   return e;
 }
 
