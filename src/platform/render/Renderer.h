@@ -18,7 +18,7 @@ struct CacheStats {
   uint64_t hits = 0;      // blits from a held surface
   uint64_t misses = 0;    // surfaces (re)drawn
   uint64_t evictions = 0; // surfaces dropped for the memory cap
-  uint64_t direct = 0;    // graphics drawn straight to the frame (small, or cache off)
+  uint64_t direct = 0;    // content drawn straight to the frame (not worth a surface, or changing)
 };
 
 class Renderer {

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -110,11 +111,21 @@ void TextPainter::draw(cairo_t* cr, const TextSpec& s, bool opaque) {
 }
 
 TextMetrics TextPainter::measure(const std::string& text, double fontSize, bool bold) {
+  uint64_t key = std::hash<std::string>{}(text);
+  uint64_t sizeBits;
+  std::memcpy(&sizeBits, &fontSize, sizeof sizeBits);
+  key ^= sizeBits * 0x9e3779b97f4a7c15ull + (bold ? 0x632be59bd9b4e019ull : 0);
+  auto it = measured_.find(key);
+  if (it != measured_.end() && it->second.text == text && it->second.fontSize == fontSize && it->second.bold == bold)
+    return it->second.metrics;
   setUp(measureLayout_, text, fontSize, bold);
   pango_layout_set_width(measureLayout_, -1);
   PangoRectangle logical;
   pango_layout_get_extents(measureLayout_, nullptr, &logical);
-  return {double(logical.width) / PANGO_SCALE, double(logical.height) / PANGO_SCALE};
+  TextMetrics m{double(logical.width) / PANGO_SCALE, double(logical.height) / PANGO_SCALE};
+  if (measured_.size() >= 1024) measured_.clear();
+  measured_[key] = Measured{text, fontSize, bold, m};
+  return m;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/Graphics.h"
 
@@ -48,6 +49,14 @@ class TextPainter {
   PangoContext* measureContext_ = nullptr;
   PangoLayout* measureLayout_ = nullptr;
   PangoFontDescription* font_ = nullptr;
+  // Recent measurements: autoSize fields and layout code ask for the same texts every frame.
+  struct Measured {
+    std::string text;
+    double fontSize;
+    bool bold;
+    TextMetrics metrics;
+  };
+  std::unordered_map<uint64_t, Measured> measured_;
 };
 
 }  // namespace platform

@@ -334,6 +334,7 @@ TEST(TreeRender, BrokenValuesDrawNothingAndBreakNothing) {
       auto bmp = std::make_shared<BitmapData>(8, 8);
       bmp->draw(*s);
     }
+    s->mask.reset();  // the self-mask case holds itself
   }
   // Frames after the broken ones are still right.
   auto ok = rectSprite(0, 0, 40, 40, 0x00FF00);
