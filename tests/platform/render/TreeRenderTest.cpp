@@ -6,6 +6,7 @@
 
 #include "RenderTestUtil.h"
 #include "platform/core/BitmapData.h"
+#include "platform/core/Log.h"
 #include "platform/core/Stage.h"
 
 using namespace platform;
@@ -336,6 +337,9 @@ TEST(TreeRender, BrokenValuesDrawNothingAndBreakNothing) {
     }
     s->mask.reset();  // the self-mask case holds itself
   }
+  // Nothing put cairo in its sticky error state (which would blank the rest of a frame).
+  for (auto& e : EventLog::instance().entries())
+    EXPECT_EQ(e.fields.dump().find("cairo error"), std::string::npos) << e.fields.dump();
   // Frames after the broken ones are still right.
   auto ok = rectSprite(0, 0, 40, 40, 0x00FF00);
   r.render(*ok);
