@@ -5,8 +5,8 @@
 namespace ads {
 
 std::shared_ptr<CrossPromo> CrossPromo::getInstance() {
-  static std::shared_ptr<CrossPromo> s = app::makeClip<CrossPromo>(CLASS_NAME);
-  return s;
+  static auto* s = new std::shared_ptr<CrossPromo>(app::makeClip<CrossPromo>(CLASS_NAME));  // lives past exit
+  return *s;
 }
 
 }  // namespace ads

@@ -6,8 +6,8 @@
 namespace ads {
 
 std::shared_ptr<GPStatus> GPStatus::getInstance() {
-  static auto s = std::make_shared<GPStatus>();
-  return s;
+  static auto* s = new std::shared_ptr<GPStatus>(std::make_shared<GPStatus>());  // lives past exit
+  return *s;
 }
 
 void GPStatus::check() {

@@ -6,8 +6,8 @@
 namespace ads {
 
 std::shared_ptr<VersionChecker> VersionChecker::getInstance() {
-  static auto s = std::make_shared<VersionChecker>();
-  return s;
+  static auto* s = new std::shared_ptr<VersionChecker>(std::make_shared<VersionChecker>());  // lives past exit
+  return *s;
 }
 
 VersionChecker::VersionChecker() : available_(!app::GameData::isIOS()) {}

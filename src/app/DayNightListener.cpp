@@ -5,8 +5,9 @@
 namespace app {
 
 static std::shared_ptr<DayNightListener>& slot() {
-  static std::shared_ptr<DayNightListener> s;
-  return s;
+  // Never destroyed: nothing of the app may be torn down after the platform at exit.
+  static auto* s = new std::shared_ptr<DayNightListener>();
+  return *s;
 }
 
 std::shared_ptr<DayNightListener> DayNightListener::getInstance() {

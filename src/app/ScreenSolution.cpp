@@ -10,8 +10,9 @@
 namespace app {
 
 static std::shared_ptr<ScreenSolution>& slot() {
-  static std::shared_ptr<ScreenSolution> s;
-  return s;
+  // Never destroyed: nothing of the app may be torn down after the platform at exit.
+  static auto* s = new std::shared_ptr<ScreenSolution>();
+  return *s;
 }
 
 std::shared_ptr<ScreenSolution> ScreenSolution::getInstance() {

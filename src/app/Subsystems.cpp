@@ -10,8 +10,8 @@ struct Installed {
   std::shared_ptr<IClipActivity> bareWorld;
 };
 Installed& installed() {
-  static Installed i;
-  return i;
+  static auto* i = new Installed();  // never destroyed, like the services it holds
+  return *i;
 }
 }  // namespace
 

@@ -5,8 +5,9 @@
 namespace app {
 
 static std::shared_ptr<Ticker>& slot() {
-  static std::shared_ptr<Ticker> t;
-  return t;
+  // Never destroyed: nothing of the app may be torn down after the platform at exit.
+  static auto* t = new std::shared_ptr<Ticker>();
+  return *t;
 }
 
 std::shared_ptr<Ticker> Ticker::getInstance() {

@@ -3,8 +3,9 @@
 namespace app::hint {
 
 static std::shared_ptr<HintController>& slot() {
-  static std::shared_ptr<HintController> s;
-  return s;
+  // Never destroyed: nothing of the app may be torn down after the platform at exit.
+  static auto* s = new std::shared_ptr<HintController>();
+  return *s;
 }
 
 std::shared_ptr<HintController> HintController::getInstance() {

@@ -8,8 +8,9 @@
 namespace app::rewards {
 
 static std::shared_ptr<CaiDanController>& slot() {
-  static std::shared_ptr<CaiDanController> s;
-  return s;
+  // Never destroyed: nothing of the app may be torn down after the platform at exit.
+  static auto* s = new std::shared_ptr<CaiDanController>();
+  return *s;
 }
 
 std::shared_ptr<CaiDanController> CaiDanController::getInstance() {

@@ -22,8 +22,9 @@ using platform::Tweens;
 
 namespace {
 std::shared_ptr<RewardsCollection>& slot() {
-  static std::shared_ptr<RewardsCollection> s;
-  return s;
+  // Never destroyed: nothing of the app may be torn down after the platform at exit.
+  static auto* s = new std::shared_ptr<RewardsCollection>();
+  return *s;
 }
 
 bool validId(int id) { return id >= 1 && id <= RewardsCollection::SLOTS; }

@@ -6,8 +6,9 @@
 namespace app::sound {
 
 static std::shared_ptr<SoundCtrller>& slot() {
-  static std::shared_ptr<SoundCtrller> s;
-  return s;
+  // Never destroyed: nothing of the app may be torn down after the platform at exit.
+  static auto* s = new std::shared_ptr<SoundCtrller>();
+  return *s;
 }
 
 std::shared_ptr<SoundCtrller> SoundCtrller::getInstance() {

@@ -7,8 +7,9 @@
 namespace app::sound {
 
 static std::shared_ptr<ViewAndSound>& slot() {
-  static std::shared_ptr<ViewAndSound> s;
-  return s;
+  // Never destroyed: nothing of the app may be torn down after the platform at exit.
+  static auto* s = new std::shared_ptr<ViewAndSound>();
+  return *s;
 }
 
 std::shared_ptr<ViewAndSound> ViewAndSound::getInstance() {

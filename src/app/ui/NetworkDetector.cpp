@@ -10,8 +10,9 @@
 namespace app::ui {
 
 static std::shared_ptr<NetworkDetector>& slot() {
-  static std::shared_ptr<NetworkDetector> s;
-  return s;
+  // Never destroyed: nothing of the app may be torn down after the platform at exit.
+  static auto* s = new std::shared_ptr<NetworkDetector>();
+  return *s;
 }
 
 std::shared_ptr<NetworkDetector> NetworkDetector::getInstance() {
@@ -30,7 +31,7 @@ void NetworkDetector::resetInstance() {
 }
 
 NetworkDetector::~NetworkDetector() {
-  stopMonitors();
+  stopMonitors(false);
   if (timeout_) platform::clearTimeout(timeout_);
 }
 
@@ -85,7 +86,7 @@ void NetworkDetector::end() {
   for (auto it = waiting.rbegin(); it != waiting.rend(); ++it) (*it)();
 }
 
-void NetworkDetector::stopMonitors() {
+void NetworkDetector::stopMonitors(bool deferRelease) {
   auto list = std::move(monitors);
   monitors.clear();
   for (auto& m : list) {
@@ -93,7 +94,7 @@ void NetworkDetector::stopMonitors() {
     m->stop();
   }
   // The monitor that reported may still be inside its own dispatch: let go of it next frame.
-  if (!list.empty()) platform::setTimeout(0, [list] {});
+  if (deferRelease && !list.empty()) platform::setTimeout(0, [list] {});
 }
 
 void NetworkDetector::addListener(platform::Callback<> callback) {

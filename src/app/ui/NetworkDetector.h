@@ -34,7 +34,7 @@ class NetworkDetector : public platform::MovieClip {
   void onStatus(platform::Event& e);
   void onTimeout();
   void end();
-  void stopMonitors();
+  void stopMonitors(bool deferRelease = true);
 
   std::vector<std::shared_ptr<platform::ReachabilityMonitor>> monitors;
   std::vector<platform::Callback<>> listeners;

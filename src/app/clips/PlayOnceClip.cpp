@@ -1,0 +1,19 @@
+#include "app/clips/PlayOnceClip.h"
+
+namespace app::clips {
+
+void PlayOnceClip::constructed() {
+  addFrameScript(endFrame(), [this] { onEnd(); });
+  // A one-frame clip is at its end already.
+  if (currentFrame() == endFrame() && totalFrames() <= 1) onEnd();
+}
+
+void PlayOnceClip::onEnd() {
+  stop();
+  if (auto* p = dynamic_cast<platform::MovieClip*>(parent())) {
+    auto keep = p->weak_from_this().lock();
+    p->gotoAndStop(1);
+  }
+}
+
+}  // namespace app::clips
