@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <string_view>
 
 #include "platform/core/BitmapData.h"
@@ -503,7 +502,7 @@ void TreePainter::paintTextField(const TextField& tf, const Matrix& m, double al
 }
 
 bool TreePainter::blitCached(const void* id, uint64_t stamp, const Matrix& m, const Rectangle& bounds,
-                             double alpha, cairo_operator_t op, const std::function<void(cairo_t*)>& draw) {
+                             double alpha, cairo_operator_t op, DrawRef draw) {
   if (bounds.isEmpty()) return false;
   // The surface holds the content under the object's scale, rotation and skew, so a blit is a
   // one to one copy of pixels. Resampling a turned surface would cost more than drawing it

@@ -4,7 +4,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/core/DisplayObject.h"
@@ -16,6 +15,19 @@ class BitmapSurfaces;
 class RasterCache;
 class TextField;
 class TextPainter;
+
+// A borrowed drawing callback: no allocation, valid for the call it is passed to.
+class DrawRef {
+ public:
+  template <class F>
+  DrawRef(const F& f)  // NOLINT: implicit on purpose, like a function reference
+      : obj_(&f), call_([](const void* o, cairo_t* c) { (*static_cast<const F*>(o))(c); }) {}
+  void operator()(cairo_t* c) const { call_(obj_, c); }
+
+ private:
+  const void* obj_;
+  void (*call_)(const void*, cairo_t*);
+};
 
 class TreePainter {
  public:
@@ -54,7 +66,7 @@ class TreePainter {
   // Blits content from the cache, making the surface first when that pays; false means
   // "draw it directly".
   bool blitCached(const void* id, uint64_t stamp, const Matrix& m, const Rectangle& bounds, double alpha,
-                  cairo_operator_t op, const std::function<void(cairo_t*)>& draw);
+                  cairo_operator_t op, DrawRef draw);
   Matrix maskMatrix(const DisplayObject& mask, const Matrix& maskedParentM) const;
   void paintMaskTree(const DisplayObject& o, const Matrix& m, bool isRoot);
   void clipLocal(const Matrix& m, const Rectangle& r);
