@@ -43,6 +43,7 @@ void Graphics::endFill() {
 }
 
 void Graphics::lineStyle(double thickness, uint32_t rgb, double alpha) {
+  openPath_ = nullptr;
   lineWidth_ = thickness > 0 ? thickness : 0;
   line_ = rgb & 0xFFFFFF;
   lineAlpha_ = alpha;
@@ -99,6 +100,12 @@ void Graphics::drawPolygon(const std::vector<Point>& pts) {
 }
 
 void Graphics::moveTo(double x, double y) {
+  // Within an open fill a move starts a sub-path of the same shape (a hole, a second part).
+  if (openPath_ && filling_) {
+    openPath_->path.push_back({PathOp::Move, x, y});
+    touch();
+    return;
+  }
   auto it = current();
   it.kind = GraphicsItem::Path;
   it.path.push_back({PathOp::Move, x, y});

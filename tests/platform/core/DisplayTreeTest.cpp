@@ -187,3 +187,14 @@ TEST(DisplayTree, GraphicsBoundsAndShapes) {
   EXPECT_NE(tri.version(), v);
   EXPECT_TRUE(tri.empty());
 }
+
+TEST(DisplayTree, MovesInsideOneFillMakeOneShapeWithAHole) {
+  Graphics g;
+  g.beginFill(0);
+  g.moveTo(0, 0), g.lineTo(10, 0), g.lineTo(10, 10), g.lineTo(0, 10), g.lineTo(0, 0);
+  g.moveTo(3, 3), g.lineTo(7, 3), g.lineTo(7, 7), g.lineTo(3, 7), g.lineTo(3, 3);
+  g.endFill();
+  EXPECT_EQ(g.items().size(), 1u);
+  EXPECT_TRUE(g.hit({1, 1}));
+  EXPECT_FALSE(g.hit({5, 5}));  // even-odd: the inner square is a hole
+}
