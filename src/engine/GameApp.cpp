@@ -1,27 +1,435 @@
 #include "engine/GameApp.h"
 
+#include <algorithm>
+
 #include "app/Clips.h"
+#include "app/ExEvent.h"
+#include "app/GameData.h"
+#include "app/MouseTouch.h"
+#include "app/ScreenSolution.h"
 #include "app/Subsystems.h"
+#include "app/Ticker.h"
+#include "app/sound/SoundCtrller.h"
+#include "engine/CharacterClasses.h"
+#include "engine/Person.h"
+#include "engine/PersonPanel.h"
+#include "engine/base/BaseFloor.h"
+#include "engine/base/DarkLayer.h"
+#include "engine/base/FoodItem.h"
+#include "engine/base/InteractiveObj.h"
+#include "engine/base/Reparent.h"
+#include "engine/events/DragEvent.h"
+#include "engine/gameapp/DragAutoScroll.h"
+#include "engine/gameapp/ScrollClamp.h"
+#include "engine/gameapp/WorldUnits.h"
+#include "platform/core/PointerEvent.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Stage.h"
 
 namespace engine {
 
-std::shared_ptr<GameApp> GameApp::getInstance() {
-  static std::shared_ptr<GameApp> s = app::makeClip<GameApp>(CLASS_NAME);
+using app::Constant;
+using platform::Point;
+
+namespace {
+
+std::shared_ptr<GameApp>& slot() {
+  static std::shared_ptr<GameApp> s;
   return s;
+}
+
+std::shared_ptr<platform::Sprite> layer(const char* n) {
+  auto s = platform::make<platform::Sprite>();
+  s->name = n;
+  return s;
+}
+
+void tell(platform::DisplayObject* view, const char* word) {
+  if (auto* o = dynamic_cast<base::InteractiveObj*>(view)) o->doAction(base::InteractiveObj::action(word));
+}
+
+Point stagePointOf(const platform::Event& e) {
+  auto* pe = dynamic_cast<const platform::PointerEvent*>(&e);
+  return pe ? pe->stagePoint() : Point{};
+}
+
+}  // namespace
+
+std::shared_ptr<GameApp> GameApp::getInstance() {
+  if (!slot()) slot() = app::makeClip<GameApp>(CLASS_NAME);
+  return slot();
+}
+
+void GameApp::resetInstance() {
+  if (auto g = slot()) {
+    g->listenPanStage(false);
+    g->endDragListening();
+    app::Ticker::getInstance()->removeListener(&GameApp::onFrameTick, g.get());
+    app::ScreenSolution::getInstance()->removeListener(&GameApp::layout, g.get());
+  }
+  slot().reset();
 }
 
 void GameApp::install(platform::ClassRegistry& registry) {
   if (!registry.hasClass(CLASS_NAME)) registry.add<GameApp>(CLASS_NAME);
+  registerCharacterClasses(registry);
   app::Subsystems::setWorld([] { return getInstance(); }, [] { getInstance()->destroy(); });
 }
 
+int GameApp::touchIdOf(const platform::Event& e) {
+  int id = app::MouseTouch::touchId(e);
+  return id ? id : Constant::DEFAULT_TOUCHED_ID;
+}
+
+// ---- construction and set-up ----
+
+void GameApp::constructed() {
+  view = layer("view");
+  storeLayer = layer("storeLayer");
+  dragLayer = layer("dragLayer");
+  viewDarkLayer = layer("viewDarkLayer");
+  storeDarkLayer = layer("storeDarkLayer");
+  effectLayer = layer("effectLayer");
+  darkLayer = layer("darkLayer");
+  for (auto& l : {view, storeLayer, dragLayer, viewDarkLayer, storeDarkLayer, effectLayer, darkLayer}) addChild(l);
+  // The night layers show nothing of their own and never take presses.
+  for (auto& l : {viewDarkLayer, storeDarkLayer}) {
+    l->mouseEnabled = false;
+    l->mouseChildren = false;
+  }
+  darkLayer->visible = false;
+  addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &GameApp::onAddedToStage));
+}
+
+void GameApp::onAddedToStage(platform::Event& e) {
+  if (e.target() != this || setUp_) return;
+  setUp();
+}
+
+void GameApp::setUp() {
+  setUp_ = true;
+  curStore_.reset();
+  dragedArr.clear();
+  auto screen = app::ScreenSolution::getInstance();
+  screen->addListener(&GameApp::layout, this);
+  doLayout();
+  app::GameData::floor = 0;
+  drawFade();
+  minX = screenWidth - OUTDOOR_WIDTH;
+  maxX = 0;
+
+  tambrila_ = platform::ClassRegistry::instance().create<base::BaseFloor>(OUTDOOR_FLOOR);
+  if (!tambrila_) {
+    log("no outdoor floor; an empty one stands in");
+    tambrila_ = app::makeClip<base::BaseFloor>(base::BaseFloor::CLASS_NAME);
+  }
+  tambrila_->x = tambrila_->y = 0;
+  floorVo_.setView(tambrila_);
+  view->addChild(tambrila_);
+  tambrilaDark_ = platform::ClassRegistry::instance().create<base::DarkLayer>(OUTDOOR_DARK);
+  if (!tambrilaDark_) tambrilaDark_ = app::makeClip<base::DarkLayer>(base::DarkLayer::CLASS_NAME);
+  tambrilaDark_->x = tambrilaDark_->y = 0;
+  viewDarkLayer->addChild(tambrilaDark_);
+
+  tray_ = PersonPanel::getInstance();
+  tray_->addEventListener(PersonPanel::PANEL_MOVE, platform::EventListener(this, &GameApp::onPanelMove));
+  tray_->x = TRAY_X;
+  addChildAt(tray_, getChildIndex(dragLayer.get()));
+  // Characters whose fixtures do not exist yet wait in the tray.
+  tray_->adoptStrays();
+
+  app::MouseTouch::addEventListener(*this, platform::MouseEvent::MOUSE_DOWN,
+                                    platform::EventListener(this, &GameApp::onPanDown));
+  addEventListener(events::DragEvent::DRAG_START, platform::EventListener(this, &GameApp::onDragStart));
+  addEventListener(events::DragEvent::DRAG_DROP, platform::EventListener(this, &GameApp::onDragDrop));
+  addEventListener("ShowSmoke", platform::EventListener(this, &GameApp::onShowSmoke));
+  addEventListener("BalloonBombed", platform::EventListener(this, &GameApp::onBalloonBombed));
+  addEventListener("ShowEgg", platform::EventListener(this, &GameApp::onShowEgg));
+  addEventListener("Lamp", platform::EventListener(this, &GameApp::onLamp));
+  for (const char* later : {"EnterStore", "PersonInDoor", "ShowUnlock", "WangYuanJing", "PlayAnimation"})
+    addEventListener(later, platform::EventListener(this, &GameApp::onLeftForLater));
+}
+
+void GameApp::layout(app::Payload&) { doLayout(); }
+
+void GameApp::doLayout() {
+  auto screen = app::ScreenSolution::getInstance();
+  auto* s = stage();
+  double w = s ? s->stageWidth() : screen->curW, h = s ? s->stageHeight() : screen->curH;
+  auto u = gameapp::WorldUnits::forStage(w, h, screen->yPlaceHolder);
+  x = 0;
+  y = u.y;
+  scaleX = scaleY = u.scale;
+  screenWidth = u.screenWidth;
+  // The new bounds hold from the next scroll on; the scene is not moved now.
+  minX = screenWidth - OUTDOOR_WIDTH;
+  if (!darkLayer->graphics.empty()) drawFade();
+}
+
+void GameApp::drawFade() {
+  auto& g = darkLayer->graphics;
+  g.clear();
+  g.beginFill(0x000000, 1);
+  g.drawRect(0, 0, screenWidth, gameapp::WorldUnits::DESIGN_HEIGHT);
+  g.endFill();
+}
+
+base::BaseFloor* GameApp::floor() const { return tambrila_.get(); }
+
+base::BaseFloor* GameApp::scene() const { return curStore_ ? curStore_.get() : tambrila_.get(); }
+
+// ---- the activity ----
+
 void GameApp::onStart(const app::PayloadPtr& bundle) {
   IClipActivity::onStart(bundle);
-  log("started");
+  if (tambrila_) tambrila_->onStart();
 }
 
 void GameApp::onTick(app::Payload& tick) {
-  if (state == app::Constant::STATE_STARTED) tickedMs_ += tick.number("dt");
+  if (state == Constant::STATE_STARTED) tickedMs_ += tick.number("dt");
+}
+
+// ---- the frame clock: auto-scroll, pan and fling, lift, idle check ----
+
+void GameApp::updateTicking() {
+  bool want = !dragedArr.empty() || pan_.running() || lift_.running() || idleCheck_;
+  if (want == ticking_) return;
+  ticking_ = want;
+  auto t = app::Ticker::getInstance();
+  if (want) t->addListener(&GameApp::onFrameTick, this);
+  else t->removeListener(&GameApp::onFrameTick, this);
+}
+
+void GameApp::onFrameTick(app::Payload& tick) {
+  double dt = tick.number("dt");
+  auto keep = sharedAs<GameApp>();
+  if (!dragedArr.empty() && dragAutoSpeed != 0) moveFloors(dragAutoSpeed * dt);
+  if (pan_.running()) {
+    double d = pan_.tick(dt);
+    if (d != 0) moveFloors(d);
+  }
+  if (lift_.running()) {
+    bool ended = false;
+    view->y = lift_.step(dt, view->y, ended);
+    storeLayer->y = view->y;
+    if (ended && view->y < gameapp::SceneLift::LIFTED_Y) idleCheck_ = true;
+  } else if (idleCheck_ && tray_ && tray_->isIdle()) {
+    idleCheck_ = false;
+    tray_->closePanel();
+  }
+  updateTicking();
+}
+
+void GameApp::moveFloors(double d) {
+  if (curStore_) {
+    double nx = gameapp::clampScroll(curStore_->x + d, screenWidth - curStoreWidth_, 0);
+    curStore_->x = nx;
+    curStore_->update();
+    if (curStoreDark_) {
+      curStoreDark_->x = nx;
+      curStoreDark_->update();
+    }
+    return;
+  }
+  double nx = gameapp::clampScroll(floorVo_.x() + d, minX, maxX);
+  floorVo_.setX(nx);
+  if (tambrilaDark_) {
+    tambrilaDark_->x = nx;
+    tambrilaDark_->update();
+  }
+}
+
+// ---- the drag road ----
+
+void GameApp::onDragStart(platform::Event& e) {
+  auto* de = dynamic_cast<events::DragEvent*>(&e);
+  if (!de || !de->touchedPointItem || !de->touchedPointItem->view) return;
+  auto r = de->touchedPointItem;
+  auto obj = r->view;
+  auto keep = obj;
+  base::moveInto(*dragLayer, *obj);
+  Point placed{obj->x, obj->y};
+  obj->y += app::ScreenSolution::getInstance()->dragOffsetY;
+  dragedArr.push_back(r);
+  r->touchedPoint = placed;
+  Point finger = dragLayer->globalToLocal(r->curPoint);
+  r->curPoint = {finger.x - obj->x, finger.y - obj->y};
+  if (dragedArr.size() == 1) {
+    if (auto* s = stage()) {
+      app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_MOVE,
+                                        platform::EventListener(this, &GameApp::onDragMove));
+      app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_UP,
+                                        platform::EventListener(this, &GameApp::onDragUp));
+      dragStage_ = s;
+      dragListening_ = true;
+    }
+    tell(obj.get(), "DragStart");
+    dragAutoSpeed = 0;
+  }
+  updateTicking();
+}
+
+void GameApp::endDragListening() {
+  if (!dragListening_ || !dragStage_) return;
+  app::MouseTouch::removeEventListener(*dragStage_, platform::MouseEvent::MOUSE_MOVE,
+                                       platform::EventListener(this, &GameApp::onDragMove));
+  app::MouseTouch::removeEventListener(*dragStage_, platform::MouseEvent::MOUSE_UP,
+                                       platform::EventListener(this, &GameApp::onDragUp));
+  dragListening_ = false;
+  dragStage_ = nullptr;
+}
+
+void GameApp::onDragMove(platform::Event& e) {
+  auto keep = sharedAs<GameApp>();
+  Point p = dragLayer->globalToLocal(stagePointOf(e));
+  int id = touchIdOf(e);
+  dragAutoSpeed = gameapp::DragAutoScroll::speedFor(p.x, screenWidth);
+  auto it = std::find_if(dragedArr.begin(), dragedArr.end(), [id](auto& r) { return r->touchedId == id; });
+  if (it == dragedArr.end()) return;
+  auto r = *it;
+  auto obj = r->view;
+  obj->x = p.x - r->curPoint.x;
+  obj->y = p.y - r->curPoint.y;
+  if (auto* s = scene()) s->handleEnter(*r);
+  tell(obj.get(), "DragMove");
+  auto* food = dynamic_cast<base::FoodItem*>(obj.get());
+  if (food && food->isEated()) {
+    std::erase(dragedArr, r);
+    food->doEatAndReborn();
+    if (dragedArr.empty()) endDragListening();
+  }
+  updateTicking();
+}
+
+void GameApp::onDragUp(platform::Event& e) { releaseTouch(touchIdOf(e)); }
+
+void GameApp::releaseTouch(int id) {
+  auto keep = sharedAs<GameApp>();
+  auto list = dragedArr;
+  for (auto& r : list) {
+    if (r->touchedId != id) continue;
+    auto obj = r->view;
+    tell(obj.get(), "DragStop");
+    auto person = std::dynamic_pointer_cast<Person>(obj);
+    bool inTray = person && tray_ && tray_->handlePerson(person);
+    if (!inTray)
+      if (auto* s = scene()) s->handleDrop(*r, nullptr);
+    tell(obj.get(), "Handled");
+    std::erase(dragedArr, r);
+  }
+  if (dragedArr.empty()) endDragListening();
+  updateTicking();
+}
+
+void GameApp::releaseAllDrag() {
+  while (!dragedArr.empty()) releaseTouch(dragedArr.front()->touchedId);
+}
+
+void GameApp::onDragDrop(platform::Event& e) {
+  auto* de = dynamic_cast<events::DragEvent*>(&e);
+  if (!de || !de->touchedPointItem || !de->touchedPointItem->view) return;
+  auto r = de->touchedPointItem;
+  auto keep = r->view;
+  tell(r->view.get(), "DragStop");
+  if (auto* s = scene()) s->handleDrop(*r, de->lastHandler());
+}
+
+// ---- panning ----
+
+void GameApp::onPanDown(platform::Event& e) {
+  if (darkLayer->visible || pan_.isSliding()) return;
+  Point p = globalToLocal(stagePointOf(e));
+  pan_.press(touchIdOf(e), p.x);
+  listenPanStage(true);
+  updateTicking();
+}
+
+void GameApp::listenPanStage(bool on) {
+  if (on == panListening_) return;
+  platform::Stage* s = on ? stage() : panStage_;
+  if (!s) return;
+  platform::EventListener move(this, &GameApp::onPanMove), up(this, &GameApp::onPanUp);
+  if (on) {
+    app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_MOVE, move);
+    app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_UP, up);
+  } else {
+    app::MouseTouch::removeEventListener(*s, platform::MouseEvent::MOUSE_MOVE, move);
+    app::MouseTouch::removeEventListener(*s, platform::MouseEvent::MOUSE_UP, up);
+  }
+  panListening_ = on;
+  panStage_ = on ? s : nullptr;
+}
+
+void GameApp::onPanMove(platform::Event& e) {
+  if (darkLayer->visible) return;
+  Point p = globalToLocal(stagePointOf(e));
+  if (auto step = pan_.move(touchIdOf(e), p.x)) moveFloors(*step);
+}
+
+void GameApp::onPanUp(platform::Event& e) {
+  if (!pan_.release(touchIdOf(e))) return;
+  listenPanStage(false);
+  updateTicking();
+}
+
+// ---- requests from the tray and the content ----
+
+void GameApp::onPanelMove(platform::Event& e) {
+  auto* ex = dynamic_cast<app::ExEvent*>(&e);
+  double v = ex && ex->_data ? ex->_data->number(PersonPanel::MOVE_KEY, 1) : 1;
+  idleCheck_ = false;
+  lift_.start(v, view->y);
+  updateTicking();
+}
+
+void GameApp::onShowSmoke(platform::Event& e) {
+  auto* ex = dynamic_cast<app::ExEvent*>(&e);
+  if (!ex || !ex->_data || !ex->_data->has("pt")) {
+    log("ShowSmoke without a point");
+    return;
+  }
+  auto smoke = platform::ClassRegistry::instance().create(SMOKE);
+  if (!smoke) return;
+  Point at = effectLayer->globalToLocal(ex->_data->point("pt"));
+  smoke->x = at.x, smoke->y = at.y;
+  smoke->scaleX = smoke->scaleY = SMOKE_SCALE;
+  smoke->mouseEnabled = false;
+  smoke->mouseChildren = false;
+  effectLayer->addChild(smoke);
+  smoke->gotoAndPlay(1);
+}
+
+void GameApp::onBalloonBombed(platform::Event& e) {
+  auto* ex = dynamic_cast<app::ExEvent*>(&e);
+  if (!ex || !ex->_data) return;
+  app::sound::SoundCtrller::getInstance()->showFx(platform::random() < 0.5 ? "FX_BALLOON_BOMB_1" : "FX_BALLOON_BOMB_2");
+  auto bomb = platform::ClassRegistry::instance().create("ui::BalloonBomb");
+  if (!bomb) return;
+  Point at = effectLayer->globalToLocal(ex->_data->point("pt"));
+  bomb->x = at.x, bomb->y = at.y;
+  bomb->setNumber("colorId", ex->_data->number("colorId", 1));
+  std::weak_ptr<platform::MovieClip> weak = bomb;
+  bomb->addEventListener("BombComplete", platform::EventListener::fn(this, [weak](platform::Event&) {
+                           if (auto b = weak.lock())
+                             if (b->parent()) b->parent()->removeChild(b.get());
+                         }));
+  effectLayer->addChild(bomb);
+}
+
+void GameApp::onShowEgg(platform::Event& e) {
+  auto* ex = dynamic_cast<app::ExEvent*>(&e);
+  if (!ex || !ex->_data || ex->_data->text("egg") != "mht") return;
+  auto treat = platform::ClassRegistry::instance().create<base::InteractiveObj>("ui.biaoyanguan::SpecialMHT");
+  if (!treat || !stage()) return;
+  Point at = globalToLocal({stage()->stageWidth() / 2.0, stage()->stageHeight() / 4.0});
+  treat->x = at.x, treat->y = at.y;
+  addChild(treat);
+  treat->moveByAndRelease({0, 100}, nullptr);
+}
+
+void GameApp::onLeftForLater(platform::Event& e) {
+  // Places, the reveal, the telescope and the overlays answer these once they exist.
+  log("request", e.type(), "is not handled yet");
 }
 
 }  // namespace engine

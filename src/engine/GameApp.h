@@ -1,31 +1,126 @@
 #pragma once
-// The world activity: the single world view the root switches to from the title. For now a
-// plain activity whose state machine and fade are real; the world grows into it.
+// The world view and the one play activity. It owns the layers that show the outdoor floor,
+// the current place and the character tray; it carries every finger's drag from the touch to
+// the drop, pans the scene under a finger, by fling and by itself near the screen's edges
+// while something is dragged, lifts the scene while the tray is open, and answers the
+// requests that content bubbles up.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/IClipActivity.h"
+#include "engine/gameapp/PanFling.h"
+#include "engine/gameapp/SceneLift.h"
+#include "engine/vo/FloorVo.h"
+#include "engine/vo/TouchedPointItem.h"
 #include "platform/timeline/ClassRegistry.h"
 
 namespace engine {
 
+namespace base {
+class BaseFloor;
+class DarkLayer;
+}  // namespace base
+class PersonPanel;
+
 class GameApp : public app::IClipActivity {
  public:
   static constexpr const char* CLASS_NAME = "GameApp";
+  static constexpr const char* OUTDOOR_FLOOR = "ui::Tambrila";
+  static constexpr const char* OUTDOOR_DARK = "ui::TambrilaDark";
+  static constexpr const char* SMOKE = "BombSmoke";
+  static constexpr double OUTDOOR_WIDTH = 19500;
+  static constexpr double TRAY_X = 1175;
+  static constexpr double SMOKE_SCALE = 0.65;
+
   static std::shared_ptr<GameApp> getInstance();
-  // Registers the class and makes the app frame's switch to the world use this activity.
+  // Registers the class (and the characters' classes) and makes the app frame's switch to
+  // the world use this activity.
   static void install(platform::ClassRegistry& registry);
+  // Forgets the world view (tests and restarts).
+  static void resetInstance();
 
-  // The clean-up hook of the return to the title; nothing to clean yet.
+  void constructed() override;
+  // The clean-up hook of the return to the title; the world lives for the run.
   void destroy() {}
-
   void onStart(const app::PayloadPtr& bundle = nullptr) override;
   void onTick(app::Payload& tick) override;
   std::string qualifiedName() const override { return CLASS_NAME; }
 
+  // Ends every drag as if each finger had been lifted.
+  void releaseAllDrag();
+  // Scrolls the current scene by d (clamped to its bounds).
+  void moveFloors(double d);
+
+  // Layers, bottom to top.
+  std::shared_ptr<platform::Sprite> view, storeLayer, dragLayer, viewDarkLayer, storeDarkLayer, effectLayer, darkLayer;
+
+  // The visible width in world units.
+  double screenWidth = 1920;
+  double minX = 0, maxX = 0;
+  double dragAutoSpeed = 0;
+  std::vector<vo::TouchedPointItemPtr> dragedArr;
+
+  base::BaseFloor* floor() const;
+  base::DarkLayer* outdoorDark() const { return tambrilaDark_.get(); }
+  PersonPanel* tray() const { return tray_.get(); }
+  vo::FloorVo& floorVo() { return floorVo_; }
+  const gameapp::PanFling& pan() const { return pan_; }
+  const gameapp::SceneLift& lift() const { return lift_; }
+  bool idleCheckRunning() const { return idleCheck_; }
+  bool isSetUp() const { return setUp_; }
   // Milliseconds of ticks received while started (tests).
   double tickedMs() const { return tickedMs_; }
 
  private:
+  void onAddedToStage(platform::Event& e);
+  void setUp();
+  void layout(app::Payload&);
+  void doLayout();
+  void drawFade();
+  void updateTicking();
+  void onFrameTick(app::Payload& tick);
+
+  void onDragStart(platform::Event& e);
+  void onDragDrop(platform::Event& e);
+  void onDragMove(platform::Event& e);
+  void onDragUp(platform::Event& e);
+  void releaseTouch(int id);
+  void endDragListening();
+
+  void onPanDown(platform::Event& e);
+  void onPanMove(platform::Event& e);
+  void onPanUp(platform::Event& e);
+  void listenPanStage(bool on);
+
+  void onPanelMove(platform::Event& e);
+  void onShowSmoke(platform::Event& e);
+  void onBalloonBombed(platform::Event& e);
+  void onShowEgg(platform::Event& e);
+  void onLeftForLater(platform::Event& e);
+  void onLamp(platform::Event& e) { (void)e; }
+
+  // The floor that resolves hovers and drops now (the current place, or outdoors the floor).
+  base::BaseFloor* scene() const;
+  static int touchIdOf(const platform::Event& e);
+
+  bool setUp_ = false;
+  bool dragListening_ = false;
+  bool panListening_ = false;
+  bool ticking_ = false;
+  bool idleCheck_ = false;
+  platform::Stage* dragStage_ = nullptr;
+  platform::Stage* panStage_ = nullptr;
+  gameapp::PanFling pan_;
+  gameapp::SceneLift lift_;
+  vo::FloorVo floorVo_;
+  std::shared_ptr<base::BaseFloor> tambrila_;
+  std::shared_ptr<base::DarkLayer> tambrilaDark_;
+  std::shared_ptr<PersonPanel> tray_;
+  // The current place (none while outdoors); places come with their entrances.
+  std::shared_ptr<base::BaseFloor> curStore_;
+  double curStoreWidth_ = 0;
+  std::shared_ptr<base::DarkLayer> curStoreDark_;
   double tickedMs_ = 0;
 };
 
