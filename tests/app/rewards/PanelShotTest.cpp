@@ -46,3 +46,16 @@ TEST_F(PanelShotTest, AMedalMidCelebration) {
   waitMs(700);
   EXPECT_TRUE(platform::saveStagePNG(stage(), "shots/app-collection-award.png"));
 }
+
+TEST_F(PanelShotTest, TheTwoEggCelebrations) {
+  std::filesystem::create_directories("shots");
+  startToTitle();
+  auto cd = app::rewards::CaiDanController::getInstance();
+  cd->check(app::rewards::CaiDanController::CAI_DAN_HAI_TUN_HAI_BAO);
+  waitMs(1000);
+  EXPECT_TRUE(platform::saveStagePNG(stage(), "shots/app-egg-dolphin-seal.png"));
+  waitMs(2500);
+  cd->check(app::rewards::CaiDanController::CAI_DAN_GOU_HUO_DANCE);
+  waitMs(500);
+  EXPECT_TRUE(platform::saveStagePNG(stage(), "shots/app-egg-campfire.png"));
+}
