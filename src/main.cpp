@@ -17,6 +17,10 @@
 #include "app/AppClasses.h"
 #define SEASIDE_HAS_APP 1
 #endif
+#if __has_include("ads/AppServices.h")
+#include "ads/AppServices.h"
+#define SEASIDE_HAS_ADS 1
+#endif
 #if __has_include("engine/EngineClasses.h")
 #include "engine/EngineClasses.h"
 #define SEASIDE_HAS_ENGINE 1
@@ -50,6 +54,9 @@ void registerClasses(platform::ClassRegistry& r) {
 #endif
 #ifdef SEASIDE_HAS_ENGINE
   engine::registerEngineClasses(r);
+#endif
+#ifdef SEASIDE_HAS_ADS
+  ads::installAppServices(r);
 #endif
 }
 

@@ -108,7 +108,9 @@ void Stage::send(DisplayObject* target, const char* mouseType, const char* touch
   if (!target) return;
   auto keep = target->weak_from_this().lock();
   const bool isMouse = id == MOUSE_POINTER_ID;
-  const bool isTouch = !isMouse && touchSupported;
+  // Where touch is supported the mouse stands in for a finger too (with its own id), so a game
+  // that listens for touches still answers the mouse on a desktop.
+  const bool isTouch = touchSupported && (!isMouse || mouseAsFinger_);
   if (isTouch && touchType) {
     TouchEvent e(touchType, bubbles, id, x, y);
     e.isPrimaryTouchPoint = isPrimary(id);
@@ -176,6 +178,7 @@ void Stage::pointerDown(int id, double x, double y) {
   }
   auto& s = pointers_[id];
   s.down = true;
+  if (id == MOUSE_POINTER_ID) mouseAsFinger_ = true;
   s.x = x;
   s.y = y;
   DisplayObject* t = hitTarget(x, y);
@@ -213,6 +216,7 @@ void Stage::pointerUp(int id, double x, double y) {
   if (pressed && pressed == t) send(t, MouseEvent::CLICK, TouchEvent::TOUCH_TAP, id, x, y, true);
   else if (pressed && pressed->isOnStage())
     send(pressed, MouseEvent::RELEASE_OUTSIDE, nullptr, id, x, y, true);
+  if (id == MOUSE_POINTER_ID) mouseAsFinger_ = false;
   if (id != MOUSE_POINTER_ID) {
     auto again = pointers_.find(id);
     if (again != pointers_.end()) {

@@ -23,7 +23,8 @@ class Stage : public DisplayObjectContainer {
   double frameRate = 24;
   std::string scaleMode = "noScale";
   std::string align = "TL";
-  // Touch ids other than the mouse's become touch events only when touch is supported.
+  // With touch supported, fingers (and a pressed mouse, as the finger -9999) send touch events; the
+  // mouse and the first finger also send mouse events. Without it every pointer is a mouse.
   bool touchSupported = true;
 
   void activate();
@@ -67,6 +68,7 @@ class Stage : public DisplayObjectContainer {
   std::map<int, PointerState> pointers_;
   int primaryTouch_ = 0x7fffffff;  // the first finger down, also sent as mouse events
   bool hasPrimary_ = false;
+  bool mouseAsFinger_ = false;  // the mouse is pressed: it is a finger until released
 };
 
 }  // namespace platform

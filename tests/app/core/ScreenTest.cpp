@@ -193,7 +193,8 @@ TEST_F(MouseTouchTest, DesktopRegistersMouseNamesAndTouchPhonesTouchNames) {
     Taps taps;
     app::MouseTouch::addEventListener(*button, MouseEvent::CLICK, platform::EventListener(&taps, &Taps::onTap));
     script("tap 50 50\ndown 1 20 20\ndown 2 150 150\nup 2 150 150\nup 1 20 20\n");
-    if (c.native) EXPECT_EQ(taps.ids, (std::vector<int>{2, 1}));  // every finger with its own id
+    // Every finger with its own id; the mouse stands in for a finger of its own.
+    if (c.native) EXPECT_EQ(taps.ids, (std::vector<int>{app::Constant::DEFAULT_TOUCHED_ID, 2, 1}));
     else EXPECT_EQ(taps.ids, (std::vector<int>{app::Constant::DEFAULT_TOUCHED_ID, app::Constant::DEFAULT_TOUCHED_ID}));
     app::MouseTouch::removeEventListener(*button, MouseEvent::CLICK, platform::EventListener(&taps, &Taps::onTap));
     taps.ids.clear();

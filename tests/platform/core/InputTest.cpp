@@ -108,11 +108,18 @@ TEST(Input, PressReleaseClickAndTapWithTouchIds) {
                 TouchEvent::TOUCH_END, TouchEvent::TOUCH_TAP});
   stage.addChild(a);
   stage.addChild(b);
-  // The mouse: mouse events only.
+  // The mouse on a touch stage is also a finger; without touch it is only the mouse.
+  stage.pointerDown(MOUSE_POINTER_ID, 10, 10);
+  stage.pointerUp(MOUSE_POINTER_ID, 20, 20);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:touchBegin:-9999", "a:mouseDown:-9999", "a:touchEnd:-9999",
+                                           "a:mouseUp:-9999", "a:touchTap:-9999", "a:click:-9999"}));
+  log.clear();
+  stage.touchSupported = false;
   stage.pointerDown(MOUSE_POINTER_ID, 10, 10);
   stage.pointerUp(MOUSE_POINTER_ID, 20, 20);
   EXPECT_EQ(log, (std::vector<std::string>{"a:mouseDown:-9999", "a:mouseUp:-9999", "a:click:-9999"}));
   log.clear();
+  stage.touchSupported = true;
   // Two fingers: the first is also the mouse; release on another object is no tap.
   stage.pointerDown(1, 10, 10);
   stage.pointerDown(2, 210, 10);

@@ -28,6 +28,7 @@ struct DemoRoot : Sprite {
     addEventListener(Event::ENTER_FRAME, EventListener(this, &DemoRoot::onFrame));
   }
   void onClick(Event&) { button->x += 10; }
+  // The mouse stands in for a finger too, so a mouse tap moves it both ways.
   void onTap(Event&) {
     button->y += 10;
     trace("tapped");
@@ -58,8 +59,9 @@ start Demo
 expect @btn x == 200
 tap @btn
 expect @btn x == 210
-tap 250 120 3
 expect @btn y == 110
+tap 250 120 3
+expect @btn y == 120
 expect-log tapped
 expect-no-log never said
 expect @root/btn parent == root

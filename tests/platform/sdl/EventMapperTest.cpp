@@ -73,6 +73,7 @@ class EventMapperTest : public ::testing::Test {
 };
 
 TEST_F(EventMapperTest, LeftButtonIsTheMousePointerAndIsCapturedWhilePressed) {
+  stage.touchSupported = false;  // a plain desktop: the mouse is only the mouse
   input.apply(motion(5, 6));
   input.apply(button(SDL_MOUSEBUTTONDOWN, 10, 20));
   EXPECT_TRUE(input.mouseCaptured());
