@@ -1,6 +1,7 @@
 #include "engine/EngineClasses.h"
 
 #include "app/clips/GenericClips.h"
+#include "engine/CharacterClasses.h"
 #include "engine/base/BaseFloor.h"
 #include "engine/base/BaseLamp.h"
 #include "engine/base/BaseLongChair.h"
@@ -49,6 +50,8 @@ void registerEngineClasses(platform::ClassRegistry& r) {
   testfloor::registerTestFloorClasses(r);
   // The generic clips that the engine's art (and every later art) relies on.
   app::clips::registerGenericClips(r);
+  // The characters, the tray, the wearables and the world view.
+  registerCharacterClasses(r);
 }
 
 }  // namespace engine

@@ -36,7 +36,10 @@ void sound(const char* id) { app::sound::SoundCtrller::getInstance()->showFx(id)
 }  // namespace
 
 std::shared_ptr<PersonPanel> PersonPanel::getInstance() {
-  if (!slot()) slot() = app::makeClip<PersonPanel>(CLASS_NAME);
+  if (!slot()) {
+    slot() = app::makeClip<PersonPanel>(CLASS_NAME);
+    Person::trayRow = slot()->list_.get();
+  }
   return slot();
 }
 
@@ -65,7 +68,6 @@ void PersonPanel::constructed() {
   };
   btn_ = find("btn");
   list_ = find("personList");
-  Person::trayRow = list_.get();
   btn_->gotoAndStop(1);
   y = HIDE_Y;
   for (int id = 1; id <= COUNT; ++id) {
