@@ -5,7 +5,9 @@
 // on it, as the app frame would put it there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +20,8 @@
 #include "engine/CharacterClasses.h"
 #include "engine/EngineClasses.h"
 #include "engine/GameApp.h"
+#include "engine/base/BaseFloor.h"
+#include "engine/base/FoodItem.h"
 #include "engine/Person.h"
 #include "engine/PersonPanel.h"
 #include "platform/core/Clock.h"
@@ -34,6 +38,25 @@
 #include "platform/timeline/SymbolLibrary.h"
 #include "platform/tween/Tween.h"
 #include "world/WorldClasses.h"
+
+// A 60 x 60 box that records the action words it hears.
+template <class Base>
+class SpyOf : public Base {
+ public:
+  SpyOf() {
+    this->graphics.beginFill(0x8844aa);
+    this->graphics.drawRect(-30, -60, 60, 60);
+    this->graphics.endFill();
+  }
+  void doAction(const platform::Value& a) override {
+    Base::doAction(a);
+    heard.push_back(Base::actionType(a));
+  }
+  int count(const std::string& word) const { return int(std::count(heard.begin(), heard.end(), word)); }
+  std::vector<std::string> heard;
+};
+using Spy = SpyOf<engine::base::InteractiveObj>;
+using SpyFood = SpyOf<engine::base::FoodItem>;
 
 class WorldTest : public ::testing::Test {
  protected:
@@ -83,7 +106,7 @@ class WorldTest : public ::testing::Test {
     world::registerWorldClasses(reg);
   }
 
-  void makeStage(int w, int h, double band = 0) {
+  void makeStage(int w, int h, bool banner = false) {
     runner_.reset();
     if (stage_) stage_->removeChildren();
     stage_ = std::make_unique<platform::Stage>();
@@ -101,7 +124,8 @@ class WorldTest : public ::testing::Test {
     auto ss = app::ScreenSolution::getInstance();
     ss->init(1920, 1080);
     ss->update(w, h);
-    if (band > 0) ss->onBannerReceived(320, 50 * 320.0 / w * w / 320.0 * (320.0 / w) * w / 320.0);
+    // A 320 x 50 banner at the top, as the title screen's banner would be.
+    if (banner) ss->onBannerReceived(320, 50);
     app::Ticker::getInstance()->init(*stage_);
   }
 
@@ -112,6 +136,22 @@ class WorldTest : public ::testing::Test {
     game_->onStart();
     frames(1);
     return game_.get();
+  }
+
+  // A spy object at a point of a container.
+  template <class T>
+  std::shared_ptr<T> place(platform::DisplayObjectContainer& in, platform::Point at) {
+    auto o = std::make_shared<T>();
+    o->x = at.x, o->y = at.y;
+    in.addChild(o);
+    return o;
+  }
+  // Where things lie on the outdoor floor: its laying-down container.
+  platform::DisplayObjectContainer& ground() const { return *game_->floor()->childContainer; }
+  static std::string at(platform::Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+  static std::string at(const platform::DisplayObject& o) {
+    auto b = o.getBounds(nullptr);
+    return at(platform::Point{b.x + b.width / 2, b.y + b.height / 2});
   }
 
   engine::PersonPanel* tray() const { return engine::PersonPanel::getInstance().get(); }
