@@ -1,5 +1,7 @@
 #include "engine/CharacterClasses.h"
 
+#include "app/Subsystems.h"
+
 #include "engine/GameApp.h"
 #include "engine/Person.h"
 #include "engine/PersonPanel.h"
@@ -11,6 +13,8 @@ namespace engine {
 
 void registerCharacterClasses(platform::ClassRegistry& r) {
   if (!r.hasClass(GameApp::CLASS_NAME)) r.add<GameApp>(GameApp::CLASS_NAME);
+  // The app frame's switch to the world puts this world view into its slot.
+  app::Subsystems::setWorld([] { return GameApp::getInstance(); }, [] { GameApp::getInstance()->destroy(); });
   r.add<Person>(Person::CLASS_NAME);
   r.add<PersonPanel>(PersonPanel::CLASS_NAME);
   r.add<clothesstore::Cloth>(clothesstore::Cloth::CLASS_NAME);

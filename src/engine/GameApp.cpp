@@ -71,9 +71,7 @@ void GameApp::resetInstance() {
 }
 
 void GameApp::install(platform::ClassRegistry& registry) {
-  if (!registry.hasClass(CLASS_NAME)) registry.add<GameApp>(CLASS_NAME);
   registerCharacterClasses(registry);
-  app::Subsystems::setWorld([] { return getInstance(); }, [] { getInstance()->destroy(); });
 }
 
 int GameApp::touchIdOf(const platform::Event& e) {

@@ -95,7 +95,9 @@ void TestFloor::initUI() {
   for (auto& m : markers) {
     std::string label = m.name.substr(m.name.find("::") == std::string::npos ? 0 : m.name.find("::") + 2);
     if (!m.line && area < disableAreas.size()) {
-      auto r = disableAreas[area++].rect;
+      const auto& a = disableAreas[area++];
+      auto r = a.rect;
+      if (a.adjustMethods.empty()) label = "no push";
       g.lineStyle(3, 0xc0392b, 0.9);
       g.beginFill(0xe74c3c, 0.25);
       g.drawRect(r.x, r.y, r.width, r.height);

@@ -1,0 +1,103 @@
+// Cost of resolving one drop on a floor and of one depth sort, on floors of 10, 100 and 1000
+// laid-down objects.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/BaseFloor.h"
+#include "engine/base/InteractiveObj.h"
+#include "engine/vo/SortChildren.h"
+#include "engine/disableShapes/AreaMarkers.h"
+#include "engine/disableShapes/DisableShape.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Stage.h"
+#include "platform/timeline/ClassRegistry.h"
+#include "platform/timeline/SymbolLibrary.h"
+
+namespace {
+
+using engine::base::BaseFloor;
+using engine::base::InteractiveObj;
+
+class BenchFloor : public BaseFloor {
+ public:
+  void initData() override {
+    BaseFloor::initData();
+    scrollRect = platform::Rectangle{0, 0, 4000, 1200};
+  }
+};
+
+std::shared_ptr<InteractiveObj> thing(double x, double y) {
+  auto o = platform::make<InteractiveObj>();
+  o->graphics.beginFill(0x446688);
+  o->graphics.drawRect(-20, -40, 40, 40);
+  o->x = x, o->y = y;
+  return o;
+}
+
+// A floor with a ground line, a few areas and `n` objects spread over it.
+struct Scene {
+  platform::Stage stage;
+  std::shared_ptr<BenchFloor> floor;
+  std::shared_ptr<platform::Sprite> hand;
+
+  explicit Scene(int n) {
+    static bool loaded = false;
+    if (!loaded) {
+      loaded = true;
+      platform::SymbolLibrary::instance().loadString(R"({
+        "bench::Floor": {"frames": 1, "children": [
+          {"symbol": "bench::Plain", "name": "containerView"},
+          {"symbol": "bench::Areas", "name": "areaViews"}]},
+        "bench::Plain": {"frames": 1},
+        "bench::Areas": {"frames": 1, "children": [
+          {"symbol": "bench::Area", "at": [200, 700]}, {"symbol": "bench::Area", "at": [1200, 800]},
+          {"symbol": "bench::Area", "at": [2200, 900]}, {"symbol": "bench::Ground"}]},
+        "bench::Area": {"frames": 1, "children": [{"rect": [0, 0, 300, 80]}]},
+        "bench::Ground": {"frames": 1, "children": [
+          {"name": "p1", "circle": [0, 0, 2], "at": [0, 640]}, {"name": "p2", "circle": [0, 0, 2], "at": [1000, 650]},
+          {"name": "p3", "circle": [0, 0, 2], "at": [2000, 640]}, {"name": "p4", "circle": [0, 0, 2], "at": [4000, 650]}]}})",
+                                                     "bench.json");
+      auto& reg = platform::ClassRegistry::instance();
+      reg.add<BenchFloor>("bench::Floor");
+      reg.add<engine::disableShapes::DisableLine>("bench::Ground");
+      reg.add<engine::disableShapes::Disable2Bottom>("bench::Area");
+    }
+    floor = platform::ClassRegistry::instance().create<BenchFloor>("bench::Floor");
+    stage.addChild(floor);
+    auto& rnd = platform::Random::instance();
+    rnd.seed(7);
+    for (int i = 0; i < n; ++i) floor->childContainer->addChild(thing(rnd.next() * 3900 + 50, rnd.next() * 400 + 660));
+    hand = platform::make<platform::Sprite>();
+    stage.addChild(hand);
+  }
+};
+
+void BM_HandleDrop(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  auto o = thing(0, 0);
+  for (auto _ : state) {
+    scene.hand->addChild(o);
+    o->x = 1500, o->y = 300;
+    engine::vo::TouchedPointItem item(o);
+    scene.floor->handleDrop(item);
+    o->stopMove();
+  }
+}
+BENCHMARK(BM_HandleDrop)->Arg(10)->Arg(100)->Arg(1000);
+
+void BM_DepthSort(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  auto& c = *scene.floor->childContainer;
+  auto* last = c.getChildAt(c.numChildren() - 1);
+  for (auto _ : state) {
+    // The same child moved to a new landing place each time, so the order keeps changing.
+    engine::vo::SortChildren::sort(c, last, platform::Point{0, (state.iterations() % 2) ? 400.0 : -400.0});
+  }
+}
+BENCHMARK(BM_DepthSort)->Arg(10)->Arg(100)->Arg(1000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
