@@ -17,6 +17,10 @@
 #include "app/AppClasses.h"
 #define SEASIDE_HAS_APP 1
 #endif
+#if __has_include("world/WorldClasses.h")
+#include "world/WorldClasses.h"
+#define SEASIDE_HAS_WORLD 1
+#endif
 #if __has_include("ads/AppServices.h")
 #include "ads/AppServices.h"
 #define SEASIDE_HAS_ADS 1
@@ -54,6 +58,9 @@ void registerClasses(platform::ClassRegistry& r) {
 #endif
 #ifdef SEASIDE_HAS_ENGINE
   engine::registerEngineClasses(r);
+#endif
+#ifdef SEASIDE_HAS_WORLD
+  world::registerWorldClasses(r);
 #endif
 #ifdef SEASIDE_HAS_ADS
   ads::installAppServices(r);
