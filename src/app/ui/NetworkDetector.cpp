@@ -23,6 +23,7 @@ std::shared_ptr<NetworkDetector> NetworkDetector::getInstance() {
 void NetworkDetector::resetInstance() {
   if (auto& s = slot()) {
     s->stopMonitors();
+    s->unfollowStage();
     if (s->timeout_) platform::clearTimeout(s->timeout_);
     s->timeout_ = 0;
     if (auto* p = s->parent()) p->removeChild(s.get());
@@ -31,6 +32,7 @@ void NetworkDetector::resetInstance() {
 }
 
 NetworkDetector::~NetworkDetector() {
+  unfollowStage();
   stopMonitors(false);
   if (timeout_) platform::clearTimeout(timeout_);
 }
@@ -52,11 +54,37 @@ void NetworkDetector::constructed() {
 void NetworkDetector::onAdded(platform::Event&) {
   auto* st = stage();
   if (!st || !parent()) return;
+  fitToStage();
+  if (netAvailable) return;
+  // The window may report its real size only after the root is on the stage: while the wait
+  // shows it stays centred on the stage as it is now.
+  if (!followedStage_) {
+    st->addEventListener(platform::Event::RESIZE, platform::EventListener(this, &NetworkDetector::onStageResize));
+    followedStage_ = st;
+    followedLife_ = st->lifeToken();
+  }
+  if (!timeout_) timeout_ = platform::setTimeout(WAIT_MS, guarded(this, [this] { onTimeout(); }));
+}
+
+void NetworkDetector::fitToStage() {
+  auto* st = stage();
+  if (!st || !parent()) return;
   const double w = st->stageWidth(), h = st->stageHeight();
   scaleX = scaleY = std::min(w / 1920, h / 1080);
   x = w / 2;
   y = h / 2;
-  if (!netAvailable && !timeout_) timeout_ = platform::setTimeout(WAIT_MS, guarded(this, [this] { onTimeout(); }));
+}
+
+void NetworkDetector::onStageResize(platform::Event&) {
+  if (!netAvailable) fitToStage();
+}
+
+void NetworkDetector::unfollowStage() {
+  if (followedStage_ && !followedLife_.expired())
+    followedStage_->removeEventListener(platform::Event::RESIZE,
+                                        platform::EventListener(this, &NetworkDetector::onStageResize));
+  followedStage_ = nullptr;
+  followedLife_.reset();
 }
 
 void NetworkDetector::onStatus(platform::Event& e) {
@@ -80,6 +108,7 @@ void NetworkDetector::end() {
   netAvailable = true;
   stop();
   visible = false;
+  unfollowStage();
   stopMonitors();
   auto waiting = std::move(listeners);
   listeners.clear();

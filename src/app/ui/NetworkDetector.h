@@ -2,12 +2,14 @@
 // The network wait, the first thing on screen: it probes the addresses of the setting
 // "networkProbeUrls" and ends when one reports itself reachable, or 5000 ms after it was put
 // on the stage. The end is told once to every waiting callback, last registered first; it
-// never waits again and stays in the tree, hidden.
+// never waits again and stays in the tree, hidden. While it shows it is centred on the stage at
+// the fit scale, through stage resizes too.
 #include <memory>
 #include <vector>
 
 #include "platform/core/Callback.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Stage.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/web/ReachabilityMonitor.h"
 
@@ -31,6 +33,9 @@ class NetworkDetector : public platform::MovieClip {
 
  private:
   void onAdded(platform::Event&);
+  void fitToStage();
+  void onStageResize(platform::Event&);
+  void unfollowStage();
   void onStatus(platform::Event& e);
   void onTimeout();
   void end();
@@ -40,6 +45,8 @@ class NetworkDetector : public platform::MovieClip {
   std::vector<platform::Callback<>> listeners;
   bool netAvailable = false;
   platform::Timeouts::Id timeout_ = 0;
+  platform::Stage* followedStage_ = nullptr;
+  std::weak_ptr<void> followedLife_;
 };
 
 }  // namespace app::ui

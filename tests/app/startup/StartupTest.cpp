@@ -268,6 +268,30 @@ TEST_F(StartupTest, TheNetworkWaitTellsItsListenersLastFirstAndOnce) {
   EXPECT_EQ(detector->x, 960);
 }
 
+// A window reports its real size after the root is on the stage; the wait must not stay placed
+// for the size it was added at.
+TEST_F(StartupTest, TheNetworkWaitStaysCentredOnTheStageWhileItShows) {
+  auto* r = startApp();
+  auto detector = app::ui::NetworkDetector::getInstance();
+  ASSERT_EQ(detector->parent(), r);
+  EXPECT_EQ(detector->x, 960);
+  script("resize 1728 972\n");
+  EXPECT_NEAR(detector->scaleX, 0.9, 1e-9);
+  EXPECT_NEAR(detector->scaleY, 0.9, 1e-9);
+  EXPECT_EQ(detector->x, 864);
+  EXPECT_EQ(detector->y, 486);
+  // Its art is centred on its origin, and its backdrop still covers the whole stage.
+  const auto b = detector->getBounds(&stage());
+  EXPECT_LE(b.x, 0);
+  EXPECT_LE(b.y, 0);
+  EXPECT_GE(b.y + b.height, 972);
+  EXPECT_GE(b.x + b.width, 1728);
+  waitMs(5100);
+  ASSERT_TRUE(detector->ended());
+  script("resize 1920 1080\n");
+  EXPECT_EQ(detector->x, 864);  // hidden for good: it no longer follows
+}
+
 TEST_F(StartupTest, ThePlayButtonFadesIntoTheWorldOnce) {
   toPlayButton();
   auto* r = root();
