@@ -2,11 +2,7 @@
 
 namespace app::clips {
 
-void PlayOnceClip::constructed() {
-  addFrameScript(endFrame(), [this] { onEnd(); });
-  // A one-frame clip is at its end already.
-  if (currentFrame() == endFrame() && totalFrames() <= 1) onEnd();
-}
+void PlayOnceClip::constructed() { addFrameScript(endFrame(), [this] { onEnd(); }); }
 
 void PlayOnceClip::onEnd() {
   stop();

@@ -1,6 +1,6 @@
 #pragma once
 // What every drop target shares: the kind lists, the visibility walk and the search of
-// nested targets. DropContainer and InteractiveContainer each hold one.
+// nested targets. DropContainer and InteractiveContainer both derive from it.
 #include <memory>
 #include <vector>
 

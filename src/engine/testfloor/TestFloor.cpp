@@ -91,22 +91,19 @@ void TestFloor::initUI() {
   addChildAt(zones_, getChildIndex(container.get()));
   auto& g = zones_->graphics;
   g.clear();
-  size_t area = 0, line = 0;
+  size_t area = 0;
   for (auto& m : markers) {
-    std::string label = m.name.substr(m.name.find("::") == std::string::npos ? 0 : m.name.find("::") + 2);
-    if (!m.line && area < disableAreas.size()) {
-      const auto& a = disableAreas[area++];
-      auto r = a.rect;
-      if (a.adjustMethods.empty()) label = "no push";
-      g.lineStyle(3, 0xc0392b, 0.9);
-      g.beginFill(0xe74c3c, 0.25);
-      g.drawRect(r.x, r.y, r.width, r.height);
-      g.endFill();
-      g.lineStyle();
-      g.drawText(label, {r.x, r.y + r.height / 2 - 14, r.width, 28}, 16, 0x7b1d12, platform::TextAlign::Center, true);
-    } else if (m.line) {
-      ++line;
-    }
+    if (m.line || area >= disableAreas.size()) continue;
+    const auto& a = disableAreas[area++];
+    auto cut = m.name.find("::");
+    std::string label = a.adjustMethods.empty() ? "no push" : cut == std::string::npos ? m.name : m.name.substr(cut + 2);
+    const auto& r = a.rect;
+    g.lineStyle(3, 0xc0392b, 0.9);
+    g.beginFill(0xe74c3c, 0.25);
+    g.drawRect(r.x, r.y, r.width, r.height);
+    g.endFill();
+    g.lineStyle();
+    g.drawText(label, {r.x, r.y + r.height / 2 - 14, r.width, 28}, 16, 0x7b1d12, platform::TextAlign::Center, true);
   }
   g.lineStyle(4, 0x1d4e7a, 0.8);
   for (auto& t : disableTrapezoids) {
@@ -114,7 +111,6 @@ void TestFloor::initUI() {
     g.lineTo(t.line.pt2.x, t.line.pt2.y);
   }
   g.lineStyle();
-  (void)line;
 }
 
 Point TestFloor::fingerIn(const platform::Event& e, const platform::DisplayObject& space) const {
