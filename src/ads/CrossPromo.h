@@ -1,28 +1,68 @@
 #pragma once
-// The button overlay above the activity slot and the hint layer: a title mode and a game mode,
-// and a back button for places. Created hidden; its buttons come with its own issue.
+// The button overlay above the activity slot and the hint layer. On the title it offers the
+// collection, a page for parents (in an in-app web view whose navigations it intercepts), the
+// privacy page (in the browser) and the house-ad column; in the world the collection and,
+// inside a place, the back button. Created hidden; the start-up shows it with the title.
+#include <map>
 #include <memory>
+#include <string>
 
+#include "app/AutoResize.h"
+#include "app/Payload.h"
 #include "platform/timeline/MovieClip.h"
+#include "platform/web/WebView.h"
 
 namespace ads {
+
+namespace ui {
+class CPView;
+}
 
 class CrossPromo : public platform::MovieClip {
  public:
   static constexpr const char* CLASS_NAME = "ui::CrossPromo";
+  static constexpr const char* PARENTS_PAGE = "/appresource/pages/forparents.html";
+  static constexpr const char* MORE_PAGE = "/appresource/pages/moreapps.html#id=";
+  static constexpr const char* UNSUPPORTED = "The protocol is not supported.: ";
+
   static std::shared_ptr<CrossPromo> getInstance();
-  void constructed() override { visible = false; }
+  static void resetInstance();
+  void constructed() override;
   std::string qualifiedName() const override { return CLASS_NAME; }
 
-  void setAsGame(bool b) { isGame_ = b; }
+  // Game mode (true) or title mode (false); either way the overlay becomes visible.
+  void setAsGame(bool game = true);
   bool isGame() const { return isGame_; }
   // false shows the back button, true hides it.
-  void showBack(bool hide) { backShown_ = !hide; }
-  bool backShown() const { return backShown_; }
+  void showBack(bool hide);
+  bool backShown() const;
+  // Its caller is the app-info loader; there is nothing to set up.
+  void initCrosspromos() {}
+
+  void openParents();
+  void openMore();
+  platform::WebView* parentsView() const { return parents_.get(); }
+  platform::WebView* moreView() const { return more_.get(); }
+  ui::CPView* column() const;
+  app::AutoResize* anchor(const std::string& child) const;
 
  private:
+  void anchorChild(const std::string& child, int xType, double rx, int yType, double ry);
+  void onAdded(platform::Event& e);
+  void onResize(app::Payload&);
+  void onButton(platform::Event& e);
+  void onCollection();
+  void back();
+  void openPage(std::shared_ptr<platform::WebView>& view, const std::string& url);
+  void place(platform::WebView& view);
+  void onChanging(platform::Event& e);
+  void onViewError(platform::Event& e);
+  void setVisible(const char* child, bool on);
+
   bool isGame_ = false;
-  bool backShown_ = false;
+  bool following_ = false;
+  std::map<std::string, std::shared_ptr<app::AutoResize>> anchors_;
+  std::shared_ptr<platform::WebView> parents_, more_;
 };
 
 }  // namespace ads

@@ -54,6 +54,36 @@ Value settingsDefaults() {
       // and the app's numeric App Store id for the version check.
       {"networkProbeUrls", Value::array()},
       {"appStoreId", ""},
+      // Ads and online checks: hosts are base addresses ("https://host"; the store link host is
+      // a bare host name); empty asks nothing. Ad unit and account ids of each platform; an empty
+      // splash or open id turns that ad off. The alert component's class name; the house-ad
+      // poster's link table {package id: store address} and its rows [{id, def}].
+      {"makerHost", ""},
+      {"storeLookupHost", ""},
+      {"storeLinkHost", ""},
+      {"adIosAppId", "ios-app-id"},
+      {"adIosBanner", "ios-banner-unit"},
+      {"adIosInter", "ios-interstitial-unit"},
+      {"adIosVideo", "ios-video-unit"},
+      {"adIosSplash", "ios-splash-unit"},
+      {"adIosOpen", "ios-open-unit"},
+      {"adAndroidAppId", "android-app-id"},
+      {"adAndroidBanner", "android-banner-unit"},
+      {"adAndroidInter", "android-interstitial-unit"},
+      {"adAndroidVideo", "android-video-unit"},
+      {"adAndroidSplash", ""},
+      {"adAndroidOpen", ""},
+      {"unityIosGameId", "ios-unity-game"},
+      {"unityAndroidGameId", "android-unity-game"},
+      {"csjAppId", "csj-app-id"},
+      {"csjSplashId", "csj-splash-slot"},
+      {"csjVideoId", "csj-video-slot"},
+      {"csjFullscreenId", "csj-fullscreen-slot"},
+      {"alertComponent", "com.zuviland.anes.alert.NativeAlert"},
+      {"houseAdLinks", Value::object()},
+      {"houseAdPosters", Value::array({Value{{"id", "com.zuviland.tidepool"}, {"def", "ZuviAdsPoster1_#LANG#"}},
+                                        Value{{"id", "com.zuviland.starfarm"}, {"def", "ZuviAdsPoster2_#LANG#"}},
+                                        Value{{"id", "com.zuviland.moonbakery"}, {"def", "ZuviAdsPoster3"}}})},
   };
 }
 
