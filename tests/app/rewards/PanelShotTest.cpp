@@ -39,6 +39,17 @@ TEST_F(PanelShotTest, TheOpenCollectionInEachLanguage) {
   EXPECT_TRUE(platform::saveStagePNG(stage(), "shots/app-collection-hint-zh-TW.png"));
 }
 
+TEST_F(PanelShotTest, TheOpenCollectionOnATabletStage) {
+  std::filesystem::create_directories("shots");
+  restart(2048, 1536);
+  auto f = platform::SavedState::open(RewardsCollection::SAVE_FILE);
+  f->update({{"version", "1.1"}, {"rewards", {2, 5}}, {"eggs", {1, 4, 8}}});
+  startToTitle();
+  RewardsCollection::getInstance()->show(0);
+  waitMs(1500);
+  EXPECT_TRUE(platform::saveStagePNG(stage(), "shots/app-collection-2048x1536.png"));
+}
+
 TEST_F(PanelShotTest, AMedalMidCelebration) {
   std::filesystem::create_directories("shots");
   startToTitle();

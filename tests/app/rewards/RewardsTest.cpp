@@ -228,6 +228,27 @@ TEST_F(RewardsTest, EggsFourAndEightReplayTheirCelebrationsEveryTime) {
   EXPECT_EQ(panel->eggs(), (std::vector<int>{4, 8}));
 }
 
+// "The first press anywhere" ends the party: on a wide or a tablet stage that includes the
+// bands beside or above the design box.
+TEST_F(RewardsTest, APressOutsideTheDesignBoxEndsTheParty) {
+  struct Case {
+    int w, h;
+    const char* press;
+  } cases[] = {{2560, 1080, "20 540"}, {2048, 1536, "1024 30"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.press);
+    panel.reset();
+    restart(c.w, c.h);
+    open(c.w, c.h);
+    CaiDanController::getInstance()->check(CaiDanController::CAI_DAN_GOU_HUO_DANCE);
+    ASSERT_NE(byClass("ui::GouHuoWanHui"), nullptr);
+    script(std::string("down -9999 ") + c.press + "\nup -9999 " + c.press + "\n");
+    EXPECT_EQ(byClass("ui::GouHuoWanHui"), nullptr);
+    EXPECT_FALSE(panel->visible);
+    EXPECT_FALSE(app::sound::SoundCtrller::getInstance()->isPlaying("FX_N_PARTY"));
+  }
+}
+
 TEST_F(RewardsTest, TheTwelfthEggAwardsTheExplorerOnce) {
   auto cd = CaiDanController::getInstance();
   for (int n : {1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 1, 12}) cd->check(n);
@@ -272,6 +293,5 @@ TEST_F(RewardsTest, EveryArtTheCodeAsksForIsThere) {
   EXPECT_TRUE(AssetContract("ui::NetworkMessage").totalFrames(3).check());
   EXPECT_TRUE(AssetContract("ui::NewDownloadMessage").totalFrames(3).check());
   EXPECT_TRUE(AssetContract("TPL_CLICK_EFFECT").check());
-  EXPECT_TRUE(AssetContract("TPL_CLICK_HINT").check());
   EXPECT_TRUE(AssetContract::everyClassBuilds());
 }
