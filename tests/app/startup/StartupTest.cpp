@@ -6,6 +6,7 @@
 #include "app/AppTest.h"
 #include "app/ExEvent.h"
 #include "app/GameData.h"
+#include "app/MouseTouch.h"
 #include "app/ScreenSolution.h"
 #include "app/Ticker.h"
 #include "app/rewards/RewardsCollection.h"
@@ -416,6 +417,42 @@ TEST_F(StartupTest, ClickEffectAndTheWayBackToTheTitle) {
   EXPECT_EQ(r->curActivity.get(), title());
   EXPECT_EQ(online->calls.back(), "showBanner");
   EXPECT_EQ(online->count("asTitle"), 1);
+}
+
+// The overlay's collection button opens the panel with show(0); it registers through the
+// pointer adapter before the adapter is set up, so it listens to the mouse name.
+TEST_F(StartupTest, TheOverlaysCollectionButtonOpensThePanelOnTheTitleAndInTheWorld) {
+  struct Button : platform::Sprite {
+    void onClick(platform::Event&) { app::rewards::RewardsCollection::getInstance()->show(0); }
+  };
+  auto button = platform::make<Button>();
+  button->name = "btnCollection";
+  button->graphics.beginFill(0xff8800, 1);
+  button->graphics.drawRect(1780, 30, 110, 110);
+  button->graphics.endFill();
+  online->overlay->addChild(button);
+  app::MouseTouch::addEventListener(*button, platform::MouseEvent::CLICK,
+                                    platform::EventListener(button.get(), &Button::onClick));
+  toPlayButton();
+  auto panel = app::rewards::RewardsCollection::getInstance();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "title" : "world");
+    script("tap @btnCollection\n");
+    EXPECT_TRUE(panel->visible);
+    EXPECT_EQ(soundCount("play", "FX_OPEN_COLLECTION"), round + 1);
+    waitMs(1200);  // the back button has dropped in
+    // The panel covers the overlay: a second click lands on the panel, not on the button.
+    script("tap @btnCollection\n");
+    EXPECT_EQ(soundCount("play", "FX_OPEN_COLLECTION"), round + 1);
+    script("tap @btnBack\n");
+    EXPECT_FALSE(panel->visible);
+    EXPECT_EQ(soundCount("play", "FX_CLOSE_COLLECTION"), round + 1);
+    if (round == 0) {
+      pressPlay();
+      waitMs(2100);
+      ASSERT_EQ(root()->phase(), Phase::World);
+    }
+  }
 }
 
 TEST_F(StartupTest, AMedalWonInOneLaunchIsThereInTheNext) {
