@@ -230,7 +230,11 @@ void RewardsCollection::show(int rewardId) {
   returnSlot();
   auto* s = medalSlot(rewardId);
   if (!s) {
+    // Broken art: the medal is saved; the panel opens on the collection rather than stay blank.
     app::log(this, "no slot for medal", rewardId);
+    for (const char* n : {"bg", "items"})
+      if (auto* o = getChildByName(n)) o->visible = true;
+    showBackButton();
     return;
   }
   auto keep = std::static_pointer_cast<MovieClip>(s->self());
@@ -302,12 +306,14 @@ void RewardsCollection::showHaiTunHaiBao() {
   if (!haiTunHaiBao_) return;
   haiTunHaiBao_->x = haiTunHaiBao_->y = 0;
   addChild(haiTunHaiBao_);
+  visible = true;
   if (auto* content = asClip(haiTunHaiBao_->getChildByName("content"))) {
     content->addFrameScript(content->totalFrames(), guarded(this, [this] { onHaiTunEnd(); }));
   } else {
-    app::log(this, "HaiTunHaiBao has no content");
+    // Without its animation nothing would ever end the show and the panel would stay up.
+    app::log(this, "HaiTunHaiBao has no content; the show ends at once");
+    onHaiTunEnd();
   }
-  visible = true;
 }
 
 void RewardsCollection::onHaiTunEnd() {

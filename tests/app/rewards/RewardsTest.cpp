@@ -269,6 +269,25 @@ TEST_F(RewardsTest, TheTwelfthEggAwardsTheExplorerOnce) {
   EXPECT_EQ(saved("eggs").size(), 12u);
 }
 
+// Broken art must not leave the panel up with nothing to press.
+TEST_F(RewardsTest, BrokenArtNeverLeavesThePanelStuck) {
+  auto& lib = platform::SymbolLibrary::instance();
+  lib.loadString(R"({"ui::HaiTunHaiBao": {"frames": 1},
+                     "ui::RewardsItems": {"frames": 1, "children": [{"symbol": "ui::MedalSlot1", "name": "x1"}]}})");
+  relaunch();
+  CaiDanController::getInstance()->check(CaiDanController::CAI_DAN_HAI_TUN_HAI_BAO);
+  EXPECT_FALSE(panel->visible);
+  EXPECT_EQ(byClass("ui::HaiTunHaiBao"), nullptr);
+  panel->show(RewardsCollection::MEDAL_PUZZLE);  // no slot x9 in this art
+  EXPECT_TRUE(panel->hasGot(RewardsCollection::MEDAL_PUZZLE));
+  waitMs(1200);
+  EXPECT_TRUE(part("btnBack")->visible);
+  EXPECT_TRUE(part("items")->visible);
+  script("tap @btnBack\n");
+  EXPECT_FALSE(panel->visible);
+  lib.loadFile(platform::SymbolLibrary::defaultDirectory() + "/app.json");
+}
+
 TEST_F(RewardsTest, EveryArtTheCodeAsksForIsThere) {
   EXPECT_TRUE(AssetContract("ui::RewardsCollection")
                   .child("bg")
