@@ -29,6 +29,10 @@
 #include "engine/EngineClasses.h"
 #define SEASIDE_HAS_ENGINE 1
 #endif
+#if __has_include("cartoons/CartoonClasses.h")
+#include "cartoons/CartoonClasses.h"
+#define SEASIDE_HAS_CARTOONS 1
+#endif
 #if __has_include("platform/sdl/WindowBackend.h")
 #include "platform/sdl/WindowBackend.h"
 #define SEASIDE_HAS_WINDOW 1
@@ -64,6 +68,9 @@ void registerClasses(platform::ClassRegistry& r) {
 #endif
 #ifdef SEASIDE_HAS_ADS
   ads::installAppServices(r);
+#endif
+#ifdef SEASIDE_HAS_CARTOONS
+  cartoons::registerCartoonClasses(r);
 #endif
 }
 
