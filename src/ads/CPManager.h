@@ -35,6 +35,8 @@ class CPManager : public platform::Object {
   void start();
   // The one consumer (a later call replaces it); called at once when the list is there.
   void getCps(Consumer consumer);
+  // Reads a feed answer: the items, the badge picture queued off iOS, then the consumer.
+  void readFeed(const std::string& text);
   // Queues a picture; loading starts when the queue was empty.
   void loadIcon(const std::string& url, PictureCallback callback);
 
@@ -47,7 +49,6 @@ class CPManager : public platform::Object {
  private:
   void onFeed(platform::Event& e);
   void onFeedFailed(platform::Event& e);
-  void readFeed(const std::string& text);
   void loadNext();
   void onPicture(platform::Event& e);
   void onPictureFailed(platform::Event& e);

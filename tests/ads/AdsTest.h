@@ -138,6 +138,14 @@ class AdsTest : public ::testing::Test {
       if (e.kind == "trace" && e.fields.value("text", "").find(piece) != std::string::npos) return true;
     return false;
   }
+  // A web request whose address holds the piece has ended (with its reply or an error).
+  static bool requestDone(const std::string& piece) {
+    for (auto& e : platform::EventLog::instance().entries())
+      if (e.kind == "request" && e.fields.value("event", "") != "load" &&
+          e.fields.value("url", "").find(piece) != std::string::npos)
+        return true;
+    return false;
+  }
   // Links opened outside the app, in order.
   static std::vector<std::string> links() {
     std::vector<std::string> out;
