@@ -77,6 +77,8 @@ void CrossPromo::constructed() {
   for (const char* b : {"btnBack", "btnMap"}) anchorChild(b, AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 0);
   anchorChild("btnHome", AutoResize::TYPE_AUTO, 0, AutoResize::TYPE_RELATIVE, 0);
   anchorChild("btnCollection", AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 0);
+  // The art may add a decoration that hides on iOS; it keeps to the corner of the buttons.
+  if (getChildByName("storeTag")) anchorChild("storeTag", AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 1080);
   if (auto* c = child<platform::MovieClip>("btnCollection")) c->gotoAndStop(1);
   for (const char* b : {"btnBack", "btnMap", "btnMore", "btnHome"}) setVisible(b, false);
   // Registered before the pointer adapter is set up, so these stay on the mouse names.
@@ -111,6 +113,8 @@ void CrossPromo::setAsGame(bool game) {
   isGame_ = game;
   for (const char* b : {"btnHome", "btnParent", "btnMore", "btnMap", "btnBack"}) setVisible(b, false);
   setVisible("btnPrivacy", !game);
+  // The decoration beside it belongs to the title, and never shows on iOS.
+  setVisible("storeTag", !game && !app::GameData::isIOS());
   if (auto* cp = column()) cp->setShown(!game);
   else setVisible("cp", !game);
   visible = true;

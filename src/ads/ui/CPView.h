@@ -1,6 +1,6 @@
 #pragma once
-// The column of house-ad icons at the right edge of the title screen: it runs the full screen
-// height, shows itself once icons arrive, scrolls by drag with a half-speed pull past either
+// The column of house-ad icons at the right edge of the title screen: it runs the screen's
+// height below the banner band, shows itself once icons arrive, scrolls by drag with a half-speed pull past either
 // end and a spring back at 1 unit per millisecond, and opens an icon on a short tap.
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// An overlay decoration that hides itself on iOS and stays visible elsewhere.
-#include "app/GameData.h"
+// An overlay decoration that hides itself on iOS, on its first frame, and stays visible
+// elsewhere.
 #include "platform/timeline/MovieClip.h"
 
 namespace ads::ui {
@@ -8,11 +8,12 @@ namespace ads::ui {
 class HideOnIOS : public platform::MovieClip {
  public:
   static constexpr const char* CLASS_NAME = "ui::HideOnIOS";
-  void constructed() override {
-    stop();
-    if (app::GameData::isIOS()) visible = false;
-  }
+  void constructed() override;
   std::string qualifiedName() const override { return CLASS_NAME; }
+
+ private:
+  void hide();
+  void onAdded(platform::Event& e);
 };
 
 }  // namespace ads::ui

@@ -46,24 +46,28 @@ class CPViewTest : public AdsTest {
   void release(double y) { script("up -9999 " + std::to_string(view->localToGlobal({105, 0}).x) + " " + std::to_string(y)); }
 };
 
-TEST_F(CPViewTest, HugsTheRightEdgeAndRunsTheFullScreenHeight) {
+TEST_F(CPViewTest, HugsTheRightEdgeAndRunsTheScreenHeightBelowTheBanner) {
   struct Case {
     int w, h;
+    double banner;  // reported banner height at 1024 wide, 0 for none
   };
-  for (Case c : {Case{1920, 1080}, Case{1280, 1080}, Case{2048, 1536}}) {
-    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+  for (Case c : {Case{1920, 1080, 0}, Case{1280, 1080, 0}, Case{2048, 1536, 0}, Case{2048, 1536, 90}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " banner " + std::to_string(c.banner));
     fresh();
     open(c.w, c.h);
     auto ss = app::ScreenSolution::getInstance();
-    const double k = ss->scaleY / ss->scale;
+    if (c.banner > 0) ss->onBannerReceived(1024, c.banner);
+    const double band = ss->yPlaceHolder;
+    const double sy = (c.h - band) / 1080, k = sy / ss->scale;
     EXPECT_DOUBLE_EQ(view->scaleX, ss->scale);
     EXPECT_DOUBLE_EQ(view->x, c.w - 220 * ss->scale);
-    EXPECT_DOUBLE_EQ(view->y, 10 * ss->scaleY);
+    EXPECT_DOUBLE_EQ(view->y, band + 10 * sy);
     auto* footer = view->getChildByName("footer");
     EXPECT_DOUBLE_EQ(view->getChildByName("maskView")->y, 57 * k);
     EXPECT_DOUBLE_EQ(footer->y, 1019.25 * k);
     EXPECT_DOUBLE_EQ(view->getChildByName("bg")->scaleY, k);
-    // The footer ends near the bottom of the screen whatever the shape.
+    // From just below the band to near the bottom of the screen, whatever its shape.
+    EXPECT_GE(view->getChildByName("bg")->getBounds(nullptr).y, band);
     EXPECT_NEAR(footer->getBounds(nullptr).bottom(), c.h, 0.05 * c.h);
     EXPECT_DOUBLE_EQ(view->list()->x, view->getChildByName("maskView")->x + 85);
     EXPECT_EQ(view->list()->mask.get(), view->getChildByName("maskView"));
