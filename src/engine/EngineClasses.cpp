@@ -15,6 +15,7 @@
 #include "engine/base/Store.h"
 #include "engine/disableShapes/AreaMarkers.h"
 #include "engine/disableShapes/DisableShape.h"
+#include "engine/escalator/EscalatorClasses.h"
 #include "engine/testfloor/TestFloor.h"
 #include "engine/ui/Wave.h"
 
@@ -47,6 +48,7 @@ void registerEngineClasses(platform::ClassRegistry& r) {
   r.add<Disable2BottomLeft>(Disable2BottomLeft::CLASS_NAME);
   r.add<Disable2BottomRight>(Disable2BottomRight::CLASS_NAME);
 
+  escalator::registerEscalatorClasses(r);
   testfloor::registerTestFloorClasses(r);
   // The generic clips that the engine's art (and every later art) relies on.
   app::clips::registerGenericClips(r);
