@@ -92,8 +92,8 @@ def torso_frame(skin):
     elif kind != "frog":
         kids.append(c(ellipse=[-18, mouth - 18, 36, 24], fill="#fff3e0", alpha=0.8))
     # the name plate under the feet: who is who, whatever the character wears
-    kids.append(c(roundRect=[-44, 6, 88, 26, 10], fill="#ffffff", stroke=dark, strokeWidth=2,
-                  label="%s %d" % (name, skin), labelColor=dark, labelSize=17))
+    kids.append(c(roundRect=[-56, 6, 112, 26, 10], fill="#ffffff", stroke=dark, strokeWidth=2,
+                  label="%s %d" % (name, skin), labelColor=dark, labelSize=16))
     return kids
 
 

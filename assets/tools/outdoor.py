@@ -228,15 +228,21 @@ def main():
         things.append(c(symbol="ui.shiwai::YeZiShu%d" % kind, name="yeZiShu%d" % (i + 1), at=[x, y]))
     for i, (x, y) in enumerate(((1650, 760), (5600, 760), (11000, 760))):
         things.append(c(symbol="ui.shiwai::LuDeng", name="luDeng%d" % (i + 1), at=[x, y]))
-    props = [("ui.shiwai::Watermelon", 760, 1000), ("ui.shiwai::IceLolly", 980, 940), ("ui.shiwai::Donut", 1140, 1010),
-             ("ui.shiwai::Spade", 1380, 960), ("ui.shiwai::Windmill", 1520, 1020),
-             ("ui.hats::ModelHat1", 2000, 930), ("ui.hats::ModelHat3", 2180, 1000), ("ui.hats::Glass1", 2360, 950),
-             ("ui.hats::HatKongLong", 2860, 980), ("ui.hats::HatDuJiaoShou", 3060, 930), ("ui.hats::Glass1", 3260, 1000),
-             ("ui.shiwai::Donut", 3900, 980), ("ui.shiwai::IceLolly", 4100, 1020), ("ui.shiwai::Watermelon", 5200, 990),
-             ("ui.shiwai::Spade", 7400, 1000), ("ui.hats::ModelHat2", 8000, 960), ("ui.shiwai::Donut", 10200, 990)]
+    props = [("ui.hats::ModelHat1", 560, 1010), ("ui.hats::Glass1", 740, 970), ("ui.shiwai::Watermelon", 920, 1020),
+             ("ui.shiwai::IceLolly", 1110, 1050), ("ui.shiwai::Donut", 1330, 1040), ("ui.shiwai::Spade", 1530, 1000),
+             ("ui.shiwai::Windmill", 1610, 1060),
+             ("ui.hats::ModelHat3", 2250, 1000), ("ui.hats::HatKongLong", 2450, 960), ("ui.hats::HatDuJiaoShou", 2650, 1010),
+             ("ui.hats::Glass1", 2850, 960), ("ui.shiwai::Donut", 3400, 980), ("ui.shiwai::IceLolly", 3600, 1020),
+             ("ui.shiwai::Watermelon", 5200, 990), ("ui.shiwai::Spade", 7400, 1000), ("ui.hats::ModelHat2", 8000, 960),
+             ("ui.shiwai::Donut", 10200, 990)]
+    # Benches to sit the characters on (and dress them there) and bins to tidy up into.
+    for i, (x, y) in enumerate(((1240, 840), (3200, 840), (6200, 840), (9000, 840))):
+        things.append(c(symbol="ui.base::BaseLongChair", name="bench%d" % (i + 1), at=[x, y]))
+    for i, (x, y) in enumerate(((2050, 900), (7000, 900))):
+        things.append(c(symbol="ui.base::RubbishBin", name="bin%d" % (i + 1), at=[x, y]))
     for i, (sym, x, y) in enumerate(props):
         things.append(c(symbol=sym, name="thing%d" % (i + 1), at=[x, y]))
-    for i, (frame, x, y) in enumerate(((21, 2620, 1000), (24, 3500, 960), (3, 3700, 1030), (22, 8400, 1000))):
+    for i, (frame, x, y) in enumerate(((21, 1800, 1010), (24, 3000, 1000), (3, 3450, 1060), (22, 8400, 1000))):
         things.append(c(symbol="ui.clothesstore::Cloth", name="cloth%d" % (i + 1), at=[x, y], frame=frame))
     lib["TambrilaContainer"] = {"frames": 1, "children": things}
     shore = []
@@ -252,7 +258,7 @@ def main():
         c(symbol="TambrilaNightView", name="nightView"),
         c(symbol="TambrilaContainer", name="containerView"),
         c(symbol="TambrilaAreas", name="areaViews"),
-        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 130])]}
+        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 210])]}
     import characters
     characters.OUT = OUT
     write(lib)

@@ -31,7 +31,8 @@ double StripBackground::switcherX(double right, double w, double floorX, double 
 }
 
 namespace {
-std::shared_ptr<platform::Bitmap> cutOne(const platform::DisplayObject* picture, double x, double width) {
+std::shared_ptr<platform::Bitmap> cutOne(const platform::DisplayObject* picture, double x, double width,
+                                         const char* name) {
   auto data = std::make_shared<platform::BitmapData>(static_cast<int>(std::ceil(width)),
                                                      static_cast<int>(StripBackground::HEIGHT), true, 0x00FFFFFF);
   if (picture) {
@@ -39,7 +40,9 @@ std::shared_ptr<platform::Bitmap> cutOne(const platform::DisplayObject* picture,
     platform::Matrix m{1, 0, 0, 1, picture->x - x, picture->y - StripBackground::TOP};
     data->draw(*picture, m, true);
   }
-  return platform::make<platform::Bitmap>(data, true);
+  auto bmp = platform::make<platform::Bitmap>(data, true);
+  bmp->name = name;
+  return bmp;
 }
 }  // namespace
 
@@ -48,7 +51,8 @@ void StripBackground::cut(const platform::DisplayObject* dayView, const platform
   strips.clear();
   for (const Span& s : plan(coveredWidth, visibleWidth)) {
     double w = s.covered + OVERLAP;
-    auto pair = platform::make<engine::ui::DayNight>(cutOne(dayView, s.x, w), cutOne(nightView, s.x, w));
+    auto pair = platform::make<engine::ui::DayNight>(cutOne(dayView, s.x, w, "day"), cutOne(nightView, s.x, w, "night"));
+    pair->name = "strip" + std::to_string(strips.size() + 1);
     pair->x = s.x;
     pair->y = TOP;
     strips.push_back({pair, s.x, w});
