@@ -6,6 +6,7 @@
 #include "engine/disableShapes/DisableShape.h"
 #include "engine/ui/Wave.h"
 #include "world/common/DayNightSwitcher.h"
+#include "world/common/GiftClasses.h"
 #include "world/common/MagicBaoBing.h"
 #include "world/outdoor/HandTool.h"
 #include "world/outdoor/LuDeng.h"
@@ -22,6 +23,7 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   r.add<TambrilaDark>(TambrilaDark::CLASS_NAME);
   r.add<common::DayNightSwitcher>(common::DayNightSwitcher::CLASS_NAME);
   r.add<common::MagicBaoBing>(common::MagicBaoBing::CLASS_NAME);
+  common::registerGiftClasses(r);
   r.add<LuDeng>(LuDeng::CLASS_NAME);
   r.add<YeZiShu1>(YeZiShu1::CLASS_NAME);
   r.add<YeZiShu2>(YeZiShu2::CLASS_NAME);
