@@ -6,10 +6,18 @@ namespace app {
 
 static int bucketIndex(int priority) { return std::clamp(priority, 1, Listener::BUCKETS) - 1; }
 
+// An entry whose object has died counts as removed: pairs compare by address, and a new object
+// made where a dead subscriber lived must not be taken for it.
+bool Listener::live(const Entry& e) { return !e.del && e.callback.alive(); }
+
 void Listener::addListener(const std::string& type, const ListenerCallback& callback, int priority) {
   if (!callback) return;
   if (findListener(type, callback)) return;
-  types_[type].buckets[bucketIndex(priority)].push_back(Entry{callback, false});
+  auto& ty = types_[type];
+  for (auto& bucket : ty.buckets)
+    for (auto& e : bucket)
+      if (!e.del && !e.callback.alive()) e.del = true;  // swept after the next broadcast
+  ty.buckets[bucketIndex(priority)].push_back(Entry{callback, false});
 }
 
 const ListenerCallback* Listener::findListener(const std::string& type,
@@ -18,7 +26,7 @@ const ListenerCallback* Listener::findListener(const std::string& type,
   if (t == types_.end()) return nullptr;
   for (auto& bucket : t->second.buckets)
     for (auto& e : bucket)
-      if (!e.del && e.callback == callback) return &e.callback;
+      if (live(e) && e.callback == callback) return &e.callback;
   return nullptr;
 }
 
@@ -27,7 +35,7 @@ void Listener::removeListener(const std::string& type, const ListenerCallback& c
   if (t == types_.end()) return;
   for (auto& bucket : t->second.buckets)
     for (auto& e : bucket)
-      if (!e.del && e.callback == callback) {
+      if (live(e) && e.callback == callback) {
         e.del = true;
         return;
       }
@@ -42,7 +50,11 @@ void Listener::broadcast(const std::string& type, const PayloadPtr& data) {
     // The size is read again at every step: entries appended during the walk are reached.
     for (size_t i = 0; i < bucket.size(); ++i) {
       Entry& e = bucket[i];
-      if (e.del || !e.callback.alive()) continue;
+      if (e.del) continue;
+      if (!e.callback.alive()) {
+        e.del = true;
+        continue;
+      }
       PayloadPtr payload = data ? data : std::make_shared<Payload>();
       payload->values["message"] = type;
       // Copied: the callback may remove its own entry (only marked) or register others (the
@@ -62,7 +74,7 @@ size_t Listener::count(const std::string& type) const {
   if (t == types_.end()) return 0;
   size_t n = 0;
   for (auto& bucket : t->second.buckets)
-    for (auto& e : bucket) n += e.del ? 0 : 1;
+    for (auto& e : bucket) n += live(e) ? 1 : 0;
   return n;
 }
 

@@ -2,7 +2,7 @@
 // The callback bus: per message type, ten priority buckets (1 first, default 5) of
 // (function, object) pairs. A pair is registered once; removal only marks the entry, and the
 // marked entries are swept out after the broadcast, so a broadcast's walk stays stable while
-// callbacks change the registry.
+// callbacks change the registry. A pair whose object has died counts as removed.
 #include <array>
 #include <deque>
 #include <map>
@@ -51,6 +51,7 @@ class Listener {
     ListenerCallback callback;
     bool del = false;
   };
+  static bool live(const Entry& e);
   struct Type {
     // A deque keeps entries in place while callbacks append to it.
     std::array<std::deque<Entry>, BUCKETS> buckets;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,26 @@ TEST(Listener, DeadObjectsAndUnknownTypesAreHarmless) {
   }
   l.broadcast("T");
   EXPECT_EQ(j, (std::vector<std::string>{"keep"}));
+}
+
+// A subscriber that dies without unregistering leaves its entry behind; a new object made at
+// the same address must still be able to register (the dead entry is not "the same pair").
+TEST(Listener, ANewObjectAtADeadSubscribersAddressIsRegistered) {
+  std::vector<std::string> j;
+  Listener l;
+  alignas(Sub) unsigned char room[sizeof(Sub)];
+  auto* first = new (room) Sub("first", &j);
+  l.addListener("T", &Sub::onMsg, first);
+  first->~Sub();
+  auto* second = new (room) Sub("second", &j);
+  l.addListener("T", &Sub::onMsg, second);
+  EXPECT_EQ(l.count("T"), 1u);
+  l.broadcast("T");
+  EXPECT_EQ(j, std::vector<std::string>{"second"});
+  l.removeListener("T", ListenerCallback(second, &Sub::onMsg));
+  l.broadcast("T");
+  EXPECT_EQ(j.size(), 1u);
+  second->~Sub();
 }
 
 TEST(ExEvent, CloneKeepsTheSamePayload) {
