@@ -9,33 +9,18 @@
 #include "platform/core/Stage.h"
 #include "platform/headless/DemoScene.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/WindowBackend.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "platform/timeline/SymbolLibrary.h"
 #include "platform/tween/Tween.h"
 
-#if __has_include("app/AppClasses.h")
-#include "app/AppClasses.h"
-#define SEASIDE_HAS_APP 1
-#endif
-#if __has_include("world/WorldClasses.h")
-#include "world/WorldClasses.h"
-#define SEASIDE_HAS_WORLD 1
-#endif
-#if __has_include("ads/AppServices.h")
 #include "ads/AppServices.h"
-#define SEASIDE_HAS_ADS 1
-#endif
-#if __has_include("engine/EngineClasses.h")
+#include "app/AppClasses.h"
 #include "engine/EngineClasses.h"
-#define SEASIDE_HAS_ENGINE 1
-#endif
+#include "world/WorldClasses.h"
 #if __has_include("cartoons/CartoonClasses.h")
 #include "cartoons/CartoonClasses.h"
 #define SEASIDE_HAS_CARTOONS 1
-#endif
-#if __has_include("platform/sdl/WindowBackend.h")
-#include "platform/sdl/WindowBackend.h"
-#define SEASIDE_HAS_WINDOW 1
 #endif
 
 namespace {
@@ -57,28 +42,12 @@ int usage() {
 
 void registerClasses(platform::ClassRegistry& r) {
   platform::registerPlatformDemo(r);
-#ifdef SEASIDE_HAS_APP
   app::registerAppClasses(r);
-#endif
-#ifdef SEASIDE_HAS_ENGINE
   engine::registerEngineClasses(r);
-#endif
-#ifdef SEASIDE_HAS_WORLD
   world::registerWorldClasses(r);
-#endif
-#ifdef SEASIDE_HAS_ADS
   ads::installAppServices(r);
-#endif
 #ifdef SEASIDE_HAS_CARTOONS
   cartoons::registerCartoonClasses(r);
-#endif
-}
-
-std::string defaultRootClass() {
-#ifdef SEASIDE_HAS_APP
-  return app::ROOT_CLASS;
-#else
-  return "";
 #endif
 }
 
@@ -114,8 +83,7 @@ int main(int argc, char** argv) {
   stage.frameRate = settings.getNumber("frameRate");
   stage.resize(settings.getInt("stageWidth"), settings.getInt("stageHeight"));
   auto makeRoot = [&](const std::string& cls) -> platform::DisplayObjectPtr {
-    std::string name = cls.empty() ? defaultRootClass() : cls;
-    if (name.empty()) return nullptr;
+    std::string name = cls.empty() ? std::string(app::ROOT_CLASS) : cls;
     return registry.create(name);
   };
 
@@ -127,7 +95,6 @@ int main(int argc, char** argv) {
     stage.removeChildren();
     return rc;
   }
-#ifdef SEASIDE_HAS_WINDOW
   auto root = makeRoot("");
   if (!root) {
     std::fprintf(stderr, "seaside: no root class to start\n");
@@ -137,8 +104,4 @@ int main(int argc, char** argv) {
   int rc = platform::sdl::runWindow(stage);
   stage.removeChildren();
   return rc;
-#else
-  std::fprintf(stderr, "seaside: this build has no window backend; use --headless\n");
-  return 1;
-#endif
 }
