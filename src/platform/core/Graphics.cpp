@@ -254,7 +254,8 @@ static bool pathContains(const std::vector<PathOp>& ops, const Point& p) {
 
 static bool itemHit(const GraphicsItem& it, const Point& p) {
   Rectangle box = itemBounds(it);
-  if (!box.contains(p.x, p.y) && !(p.x == box.right() || p.y == box.bottom())) return false;
+  // Edges count as inside, so a point on a stroke's outer line or a shape's far side hits.
+  if (!(p.x >= box.x && p.x <= box.right() && p.y >= box.y && p.y <= box.bottom())) return false;
   switch (it.kind) {
     case GraphicsItem::Rect:
     case GraphicsItem::Text:

@@ -198,3 +198,14 @@ TEST(DisplayTree, MovesInsideOneFillMakeOneShapeWithAHole) {
   EXPECT_TRUE(g.hit({1, 1}));
   EXPECT_FALSE(g.hit({5, 5}));  // even-odd: the inner square is a hole
 }
+
+TEST(DisplayTree, ShapeHitsStayInsideTheirBox) {
+  Graphics g;
+  g.beginFill(0);
+  g.drawRect(0, 0, 10, 10);
+  struct Case {
+    Point p;
+    bool hit;
+  } cases[] = {{{5, 5}, true}, {{10, 10}, true}, {{10, 500}, false}, {{500, 10}, false}, {{-1, 5}, false}};
+  for (auto& c : cases) EXPECT_EQ(g.hit(c.p), c.hit) << c.p.x << "," << c.p.y;
+}
