@@ -1,0 +1,45 @@
+#pragma once
+// The network-wait overlay of the remote content: waits until the maker's web host answers,
+// says so with "NetworkOK", and then shows the download progress of the resource file.
+#include <memory>
+
+#include "app/Listener.h"
+#include "app/Payload.h"
+#include "platform/core/Clock.h"
+#include "platform/timeline/MovieClip.h"
+
+namespace platform {
+class ReachabilityMonitor;
+}
+
+namespace cartoons {
+
+class NetworkMonitor : public platform::MovieClip {
+ public:
+  static constexpr const char* CLASS_NAME = "ui::NetworkMonitor";
+  static constexpr const char* NETWORK_OK = "NetworkOK";
+  static constexpr double RETRY_WAIT_MS = 5000;
+  static std::shared_ptr<NetworkMonitor> getInstance();
+  static void resetInstance();
+  ~NetworkMonitor() override;
+  void constructed() override;
+  void show() { visible = true; }
+  void hide() { visible = false; }
+  void setProgress(double bytesLoaded, double bytesTotal);
+  // Whether the host has been found (the reachability monitor is stopped then).
+  bool found() const { return found_; }
+
+ private:
+  void onAdded(platform::Event& e);
+  void onStatus(platform::Event& e);
+  void onRetry(platform::Event& e);
+  void onClose(platform::Event& e);
+  void onResize(app::Payload& data);
+  void layout();
+  std::shared_ptr<platform::ReachabilityMonitor> monitor_;
+  platform::Timeouts::Id retryTimer_ = 0;
+  bool found_ = false;
+  bool started_ = false;
+};
+
+}  // namespace cartoons

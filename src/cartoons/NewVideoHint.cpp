@@ -1,0 +1,78 @@
+#include "cartoons/NewVideoHint.h"
+
+#include "cartoons/MoviesController.h"
+#include "cartoons/ViewParts.h"
+#include "platform/core/PointerEvent.h"
+#include "platform/tween/Tween.h"
+
+namespace cartoons {
+
+using platform::EventListener;
+
+namespace {
+std::shared_ptr<NewVideoHint>& slot() {
+  static auto* s = new std::shared_ptr<NewVideoHint>();  // lives past exit
+  return *s;
+}
+}  // namespace
+
+std::shared_ptr<NewVideoHint> NewVideoHint::getInstance() {
+  if (!slot()) slot() = platform::make<NewVideoHint>();
+  return slot();
+}
+
+void NewVideoHint::resetInstance() { slot().reset(); }
+
+void NewVideoHint::init(const std::shared_ptr<platform::DisplayObjectContainer>& view,
+                        const std::shared_ptr<platform::DisplayObjectContainer>& container) {
+  view_ = view;
+  container_ = container;
+  box_ = platform::make<platform::Sprite>();
+  dim_ = platform::make<platform::Shape>();
+  box_->addChild(dim_);
+  if (!view_) return;
+  showFrame(part(view_.get(), "txt"), movieLangFrame());
+  if (auto* b = part(view_.get(), "btnVideo"))
+    b->addEventListener(platform::MouseEvent::CLICK, EventListener(this, &NewVideoHint::onVideo));
+  if (auto* b = part(view_.get(), "btnClose"))
+    b->addEventListener(platform::MouseEvent::CLICK, EventListener(this, &NewVideoHint::onClose));
+  box_->addChild(view_);
+}
+
+void NewVideoHint::layout(double w, double h) {
+  if (dim_) {
+    dim_->graphics.clear();
+    dim_->graphics.beginFill(0x222222, 0.5);
+    dim_->graphics.drawRect(0, 0, w, h);
+    dim_->graphics.endFill();
+  }
+  if (!view_) return;
+  view_->scaleX = view_->scaleY = w / 1920;
+  view_->x = w / 2;
+  view_->y = h / 2;
+}
+
+void NewVideoHint::show() {
+  auto c = container_.lock();
+  if (!c || !box_) return;
+  c->addChild(box_);
+  if (!view_) return;
+  const double sx = view_->scaleX, sy = view_->scaleY;
+  view_->scaleX = view_->scaleY = 0;
+  platform::TweenOptions o;
+  o.ease = platform::Ease::backOut(1.8);
+  platform::Tweens::to(view_, 0.6, {{"scaleX", sx}, {"scaleY", sy}}, o);
+}
+
+void NewVideoHint::hide() {
+  if (box_ && box_->parent()) box_->parent()->removeChild(box_.get());
+}
+
+void NewVideoHint::onVideo(platform::Event&) {
+  hide();
+  MoviesController::getInstance()->show();
+}
+
+void NewVideoHint::onClose(platform::Event&) { hide(); }
+
+}  // namespace cartoons

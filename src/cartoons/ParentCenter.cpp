@@ -1,0 +1,93 @@
+#include "cartoons/ParentCenter.h"
+
+#include "app/GameData.h"
+#include "app/Log.h"
+#include "app/MouseTouch.h"
+#include "app/ScreenSolution.h"
+#include "cartoons/ExternalResManager.h"
+#include "cartoons/SlideCtrller.h"
+#include "cartoons/ViewParts.h"
+#include "platform/core/PointerEvent.h"
+#include "platform/web/LinkOpener.h"
+
+namespace cartoons {
+
+using platform::EventListener;
+using platform::MouseEvent;
+
+namespace {
+std::shared_ptr<ParentCenter>& slot() {
+  static auto* s = new std::shared_ptr<ParentCenter>();  // lives past exit
+  return *s;
+}
+}  // namespace
+
+std::shared_ptr<ParentCenter> ParentCenter::getInstance() {
+  if (!slot()) slot() = platform::make<ParentCenter>();
+  return slot();
+}
+
+void ParentCenter::resetInstance() { slot().reset(); }
+
+void ParentCenter::init(const std::shared_ptr<platform::DisplayObjectContainer>& view) {
+  if (!view) return;
+  view_ = view;
+  view_->visible = false;
+  parentMessage_ = ExternalResManager::getInstance()->getParentMessageConfig();
+  auto* content = part(view_.get(), "content");
+  auto* contentView = part(content, "contentView");
+  showFrame(contentView, app::GameData::lang);
+  if (parentMessage_.is_object())
+    for (auto& [key, url] : parentMessage_.items()) {
+      auto* b = part(contentView, key);
+      if (!b || !url.is_string()) {
+        app::log(this, "no button for", key);
+        continue;
+      }
+      const std::string link = url.get<std::string>();
+      app::MouseTouch::addEventListener(*b, MouseEvent::CLICK,
+                                        EventListener::fn(this, [link](platform::Event&) { platform::openLink(link); }));
+    }
+  if (auto* b = part(view_.get(), "btnBack"))
+    app::MouseTouch::addEventListener(*b, MouseEvent::CLICK, EventListener(this, &ParentCenter::onBack));
+  if (content) slide_ = SlideCtrller::make(content, "y", 0, 0, 0, content);
+  layout();
+  app::ScreenSolution::getInstance()->addListener(&ParentCenter::onResize, this);
+}
+
+void ParentCenter::show() {
+  if (!view_) {
+    app::log(this, "no parents' page view");
+    return;
+  }
+  view_->visible = true;
+  if (slide_) slide_->reset();
+}
+
+void ParentCenter::hide() {
+  if (view_) view_->visible = false;
+}
+
+void ParentCenter::onBack(platform::Event&) { hide(); }
+
+void ParentCenter::onResize(app::Payload&) { layout(); }
+
+void ParentCenter::layout() {
+  if (!view_) return;
+  auto ss = app::ScreenSolution::getInstance();
+  const double scale = ss->curW / 1920;
+  if (auto* bg = part(view_.get(), "bg")) {
+    bg->scaleX = ss->scaleX;
+    bg->scaleY = ss->scaleY;
+  }
+  if (auto* c = part(view_.get(), "content")) c->scaleX = c->scaleY = scale;
+  if (auto* b = part(view_.get(), "btnBack")) {
+    b->scaleX = b->scaleY = ss->scale;
+    b->x = 119 * ss->scaleX;
+    b->y = 113 * ss->scaleY;
+  }
+  view_->y = ss->yPlaceHolder;
+  if (slide_) slide_->minVal = -view_->height() + ss->curH - ss->yPlaceHolder;
+}
+
+}  // namespace cartoons

@@ -1,0 +1,26 @@
+#include "cartoons/StageOrientation.h"
+
+#include "platform/core/Log.h"
+#include "platform/services/SystemFacts.h"
+
+namespace cartoons {
+
+namespace {
+std::string& current() {
+  static auto* s = new std::string();  // lives past exit
+  if (s->empty())
+    *s = platform::SystemFacts::aspectRatio() == "portrait" ? StageOrientation::DEFAULT : StageOrientation::ROTATED_RIGHT;
+  return *s;
+}
+}  // namespace
+
+const std::string& StageOrientation::get() { return current(); }
+
+void StageOrientation::set(const std::string& o) {
+  current() = o;
+  platform::EventLog::instance().record("orientation", platform::Value{{"orientation", o}});
+}
+
+void StageOrientation::reset() { current().clear(); }
+
+}  // namespace cartoons
