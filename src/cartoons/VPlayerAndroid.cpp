@@ -233,8 +233,10 @@ void VPlayerAndroid::destroy() {
     ticking_ = false;
     view_->removeEventListener(platform::Event::ENTER_FRAME, EventListener(this, &VPlayerAndroid::onFrame));
   }
+  // A close that fails (nothing open) must not drop a swallow still waiting for its report.
+  const bool pending = stop4Clean_;
   stop4Clean_ = true;
-  if (!stream_ || !stream_->close()) stop4Clean_ = false;
+  if (!stream_ || !stream_->close()) stop4Clean_ = pending;
   status_ = STATUS_NOT_SET;
   stopChecks();
 }
