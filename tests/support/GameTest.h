@@ -59,6 +59,7 @@ class GameTest : public ::testing::Test {
   void TearDown() override {
     dropStage();
     fresh();
+    platform::Settings::instance().reset();
     std::filesystem::remove_all(saveDir_);
   }
 
