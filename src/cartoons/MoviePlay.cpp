@@ -63,6 +63,7 @@ void MoviePlay::init(const std::shared_ptr<platform::DisplayObjectContainer>& vi
     return;
   }
   mask_ = platform::make<platform::Shape>();
+  mask_->mouseEnabled = false;  // a mask is no button: presses go to what lies below
   view_->addChild(mask_);
   if (auto* bg = part(view_.get(), "bg")) bg->mask = mask_;
   if (auto* b = part(view_.get(), "btnBack")) b->addEventListener(platform::MouseEvent::CLICK, EventListener(this, &MoviePlay::onBack));
