@@ -159,9 +159,14 @@ void GameApp::doLayout() {
   y = u.y;
   scaleX = scaleY = u.scale;
   screenWidth = u.screenWidth;
-  // The new bounds hold from the next scroll on; the scene is not moved now.
+  // The new bounds hold from the next scroll on; the scene is not moved now, but what the
+  // wider or narrower screen shows is drawn at once.
   minX = screenWidth - OUTDOOR_WIDTH;
   if (!darkLayer->graphics.empty()) drawFade();
+  for (auto* f : {tambrila_.get(), curStore_.get()})
+    if (f) f->update();
+  for (auto* d : {tambrilaDark_.get(), curStoreDark_.get()})
+    if (d) d->update();
 }
 
 void GameApp::drawFade() {
