@@ -63,6 +63,8 @@ void ParentCheck::show(Action callback, platform::Value params) {
     return;
   }
   view_->mouseChildren = true;
+  // The gate stands in front of whatever its host shows, or it could not be answered.
+  if (auto* p = view_->parent()) p->addChild(view_);
   ask();
 }
 
