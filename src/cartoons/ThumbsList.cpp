@@ -6,6 +6,7 @@
 #include "app/GameData.h"
 #include "app/Log.h"
 #include "cartoons/ExternalResManager.h"
+#include "cartoons/MoviesController.h"
 #include "cartoons/ThumbEvent.h"
 #include "cartoons/ViewParts.h"
 
@@ -22,7 +23,9 @@ void ThumbsList::start() {
   if (!view_) return;
   view_->addChild(box_);
   const std::string key = movieLangKey();
-  const Value& movies = ExternalResManager::getInstance()->getMoviesConfig();
+  // The loader's film list; a host that started the feature itself gave it to the controller.
+  Value movies = ExternalResManager::getInstance()->getMoviesConfig();
+  if (movies.empty()) movies = MoviesController::getInstance()->getMoviesConfig();
   for (int i = 1;; ++i) {
     auto item = shared(part(view_.get(), "item" + std::to_string(i)));
     if (!item) break;

@@ -143,16 +143,18 @@ void VideoStream::draw() {
   }
   g.beginFill(0x101010);
   g.drawRect(0, 540, 1280, 180);
+  g.drawRect(0, 0, 1280, 110);
   g.endFill();
   // The moving bar shows the play position, so a still shot tells playing from stuck.
   const double p = duration_ > 0 ? time_ / duration_ : 0;
   g.beginFill(0xFFFFFF);
-  g.drawRect(p * 1260, 0, 20, 540);
+  g.drawRect(p * 1260, 110, 20, 430);
   g.endFill();
   char buf[64];
   std::snprintf(buf, sizeof buf, "test card  %.1f / %.0f s", time_, duration_);
-  g.drawText(buf, {0, 560, 1280, 60}, 40, 0xFFFFFF);
-  g.drawText(url_.empty() ? "no film" : url_, {0, 630, 1280, 60}, 26, 0xAAAAAA);
+  // Texts at the top: the control bar covers the card's lower part.
+  g.drawText(buf, {0, 5, 1280, 55}, 40, 0xFFFFFF);
+  g.drawText(url_.empty() ? "no film" : url_, {0, 60, 1280, 45}, 26, 0xAAAAAA);
 }
 
 VideoConnection::VideoConnection() : pulse_(platform::make<platform::Sprite>()) {}
