@@ -47,7 +47,8 @@ void NewVideoHint::layout(double w, double h) {
     dim_->graphics.endFill();
   }
   if (!view_) return;
-  view_->scaleX = view_->scaleY = w / 1920;
+  scale_ = w / 1920;
+  view_->scaleX = view_->scaleY = scale_;
   view_->x = w / 2;
   view_->y = h / 2;
 }
@@ -57,11 +58,11 @@ void NewVideoHint::show() {
   if (!c || !box_) return;
   c->addChild(box_);
   if (!view_) return;
-  const double sx = view_->scaleX, sy = view_->scaleY;
+  // The laid-out scale, not the present one: a second show mid-pop must not shrink it for good.
   view_->scaleX = view_->scaleY = 0;
   platform::TweenOptions o;
   o.ease = platform::Ease::backOut(1.8);
-  platform::Tweens::to(view_, 0.6, {{"scaleX", sx}, {"scaleY", sy}}, o);
+  platform::Tweens::to(view_, 0.6, {{"scaleX", scale_}, {"scaleY", scale_}}, o);
 }
 
 void NewVideoHint::hide() {

@@ -26,6 +26,7 @@ class NewVideoHint : public platform::EventDispatcher {
   std::weak_ptr<platform::DisplayObjectContainer> container_;
   std::shared_ptr<platform::Sprite> box_;
   std::shared_ptr<platform::Shape> dim_;
+  double scale_ = 1;
 };
 
 }  // namespace cartoons

@@ -1,5 +1,7 @@
 #include "cartoons/ResFile.h"
 
+#include <set>
+
 #include "platform/core/Log.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "platform/timeline/SymbolLibrary.h"
@@ -8,6 +10,14 @@
 #include "platform/web/UrlLoader.h"
 
 namespace cartoons {
+
+namespace {
+// Symbols that resource files brought, which a later copy of the same file may load again.
+std::set<std::string>& loadedNames() {
+  static auto* s = new std::set<std::string>();  // lives past exit
+  return *s;
+}
+}  // namespace
 
 ResFile::~ResFile() { close(); }
 
@@ -45,7 +55,15 @@ bool ResFile::loadText(const std::string& text, const std::string& name) {
     return false;
   }
   auto& lib = platform::SymbolLibrary::instance();
+  // A downloaded file adds symbols; it may not replace the app's own art.
+  for (auto& [key, body] : v->items()) {
+    if (key.empty() || key[0] == '_' || !lib.has(key) || loadedNames().count(key)) continue;
+    platform::trace("[ResFile] resource file " + name + " would replace the app's symbol " + key);
+    return false;
+  }
   if (!lib.loadString(text, name)) return false;
+  for (auto& [key, body] : v->items())
+    if (!key.empty() && key[0] != '_') loadedNames().insert(key);
   if (!lib.has(rootName)) {
     platform::trace("[ResFile] resource file " + name + " lacks its root symbol " + rootName);
     return false;

@@ -264,3 +264,19 @@ TEST_F(SlideTest, PastABoundItFollowsAtHalfRateAndSpringsBackWithoutAFling) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListTest, PopupShownTwiceMidwayStillGrowsToItsLaidOutScale) {
+  loadFeature(3);
+  auto hint = NewVideoHint::getInstance();
+  auto view = hint->holder()->getChildAt(1);
+  hint->show();
+  waitMs(200);
+  hint->show();
+  waitMs(700);
+  EXPECT_DOUBLE_EQ(view->scaleX, 1);
+  EXPECT_DOUBLE_EQ(view->x, 960);
+}
+
+}  // namespace

@@ -299,3 +299,16 @@ TEST_F(MonitorTest, LayoutFollowsTheFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, AResourceFileMayNotReplaceTheAppsOwnArt) {
+  server.route("/appinfo/getinfo/", Reply(200, reply().dump(), "application/json"));
+  server.route("/res.json", Reply(200, R"({"_root": "ui::NetworkMonitor", "ui::NetworkMonitor": {"children": []}})"));
+  auto m = start();
+  ASSERT_TRUE(until([&] { return traced("would replace the app's symbol ui::NetworkMonitor"); }));
+  EXPECT_FALSE(m->isResReady);
+  EXPECT_TRUE(platform::ClassRegistry::instance().create("ui::NetworkMonitor")->getChildByName("hintView"));
+}
+
+}  // namespace
