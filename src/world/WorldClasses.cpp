@@ -8,6 +8,7 @@
 #include "world/common/DayNightSwitcher.h"
 #include "world/common/GiftClasses.h"
 #include "world/common/MagicBaoBing.h"
+#include "world/kejiguan/KejiguanClasses.h"
 #include "world/outdoor/HandTool.h"
 #include "world/outdoor/LuDeng.h"
 #include "world/outdoor/Tambrila.h"
@@ -24,6 +25,7 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   r.add<common::DayNightSwitcher>(common::DayNightSwitcher::CLASS_NAME);
   r.add<common::MagicBaoBing>(common::MagicBaoBing::CLASS_NAME);
   common::registerGiftClasses(r);
+  kejiguan::registerKejiguanClasses(r);
   r.add<LuDeng>(LuDeng::CLASS_NAME);
   r.add<YeZiShu1>(YeZiShu1::CLASS_NAME);
   r.add<YeZiShu2>(YeZiShu2::CLASS_NAME);

@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Writes assets/library/kejiguan.json: the science hall's dinosaur skeleton (five bones b1..b5
+standing on a floor line at y 280) and the jigsaw game (boards puzzle1..puzzle3 of 2x2, 3x2 and
+3x3 slots, each slot picture o<j> hidden until filled, a hidden `complete` picture, and the
+nineteen loose pieces o<i>_<j> lying below the boards). Each piece shows its own cut of its
+board's picture. Edit it and run it again."""
+import json
+import math
+import os
+import random
+
+from characters import c
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "library", "kejiguan.json")
+NS = "ui.kejiguan::"
+BONE = "#efe6cc"
+BONE_DARK = "#7d6b4a"
+HOLE = "#3b3226"
+FLOOR = 280  # the skeleton's floor line: legs stand on it, fallen bones rest on it
+HIND, FRONT = 1.35, 1.25
+
+
+def r1(v):
+    return round(v, 1)
+
+
+# ---- skeleton ------------------------------------------------------------------------------
+
+def long_bone(x1, y1, x2, y2, w, knob):
+    """A shaft between two knobby ends."""
+    dx, dy = x2 - x1, y2 - y1
+    n = math.hypot(dx, dy) or 1
+    px, py = -dy / n * w / 2, dx / n * w / 2
+    return [c(circle=[x1, y1, knob], fill=BONE, stroke=BONE_DARK),
+            c(circle=[x2, y2, knob], fill=BONE, stroke=BONE_DARK),
+            c(polygon=[r1(x1 + px), r1(y1 + py), r1(x2 + px), r1(y2 + py), r1(x2 - px), r1(y2 - py),
+                       r1(x1 - px), r1(y1 - py)], fill=BONE, stroke=BONE_DARK)]
+
+
+def tag(text, x, y):
+    return c(text=text, at=[x, y], size=14, bold=True, color="#5a4a30")
+
+
+def skull():
+    k = [c(path="M -70 -10 Q -60 -45 -10 -45 L 50 -30 Q 75 -20 72 5 L 60 12 L -50 20 Q -72 15 -70 -10 Z",
+           fill=BONE, stroke=BONE_DARK, strokeWidth=3),
+         c(path="M -40 18 L 55 12 Q 50 32 20 36 L -30 38 Q -45 32 -40 18 Z", fill=BONE, stroke=BONE_DARK,
+           strokeWidth=3)]
+    k.append(c(circle=[-25, -18, 12], fill=HOLE))
+    k.append(c(ellipse=[28, -22, 22, 12], fill=HOLE))
+    for x in range(-25, 55, 13):
+        k.append(c(polygon=[x, 12, x + 8, 12, x + 4, 24], fill="#ffffff", stroke=BONE_DARK, strokeWidth=1))
+    k.append(tag("skull", 0, -60))
+    return {"frames": 1, "children": k}
+
+
+def ribcage():
+    k = [c(path="M -170 -10 Q 0 -70 170 -25", fill="none", stroke=BONE_DARK, strokeWidth=18),
+         c(path="M -170 -10 Q 0 -70 170 -25", fill="none", stroke=BONE, strokeWidth=12)]
+    for i, x in enumerate(range(-120, 150, 40)):
+        top = -10 - 50 * math.sin(math.pi * (x + 170) / 340)
+        depth = 90 - abs(x) * 0.3
+        k.append(c(path="M %d %d Q %d %d %d %d" % (x, r1(top), x - 30, r1(top + depth * 0.6), x - 8, r1(top + depth)),
+                   fill="none", stroke=BONE_DARK, strokeWidth=11))
+        k.append(c(path="M %d %d Q %d %d %d %d" % (x, r1(top), x - 30, r1(top + depth * 0.6), x - 8, r1(top + depth)),
+                   fill="none", stroke=BONE, strokeWidth=6))
+    for x in range(-160, 175, 22):
+        top = -10 - 50 * math.sin(math.pi * (x + 170) / 340)
+        k.append(c(circle=[x, r1(top), 9], fill=BONE, stroke=BONE_DARK))
+    k.append(tag("ribs and spine", 0, -82))
+    return {"frames": 1, "children": k}
+
+
+def tail():
+    k = []
+    for i in range(9):
+        x = 150 - i * 34
+        y = -10 + i * i * 1.6
+        r = 17 - i * 1.4
+        k.append(c(ellipse=[r1(x - r * 1.2), r1(y - r), r1(r * 2.4), r1(r * 2)], fill=BONE, stroke=BONE_DARK))
+        k.append(c(rect=[r1(x - 3), r1(y - r - 8), 6, 9], fill=BONE, stroke=BONE_DARK, strokeWidth=1))
+    k.append(tag("tail", 40, -42))
+    return {"frames": 1, "children": k}
+
+
+def leg(size, label):
+    s = size
+    k = long_bone(0, -110 * s, 18 * s, -10 * s, 22 * s, 16 * s)   # thigh
+    k += long_bone(18 * s, -10 * s, -6 * s, 90 * s, 16 * s, 12 * s)  # shin
+    k.append(c(path="M %s %s L %s %s L %s %s L %s %s Z" % (r1(-30 * s), r1(130 * s), r1(-14 * s), r1(88 * s),
+                                                         r1(10 * s), r1(88 * s), r1(45 * s), r1(130 * s)),
+               fill=BONE, stroke=BONE_DARK))
+    for tx in (-30, 5, 40):
+        k.append(c(circle=[r1(tx * s), r1(126 * s), r1(6 * s)], fill=BONE, stroke=BONE_DARK))
+    k.append(tag(label, 0, r1(-140 * s)))
+    return {"frames": 1, "children": k}
+
+
+def skeleton(lib):
+    # The bone's homes: the art's placement is what the game snaps back to.
+    lib[NS + "KongLongGuSkull"] = skull()
+    lib[NS + "KongLongGuRibs"] = ribcage()
+    lib[NS + "KongLongGuTail"] = tail()
+    lib[NS + "KongLongGuFrontLeg"] = leg(FRONT, "front leg")
+    lib[NS + "KongLongGuHindLeg"] = leg(HIND, "hind leg")
+    lib[NS + "KongLongGu"] = {"frames": 1, "children": [
+        c(rect=[-520, 280, 1040, 24], fill="#b08d57", stroke="#6b5230", label="floor line", labelSize=12),
+        c(roundRect=[-140, 306, 280, 40, 8], fill="#2f4f6f", stroke="#1a2d40"),
+        c(text="dinosaur skeleton", at=[0, 326], size=18, bold=True, color="#ffffff"),
+        c(name="b3", symbol=NS + "KongLongGuTail", at=[-290, -20]),
+        c(name="b5", symbol=NS + "KongLongGuHindLeg", at=[-80, r1(FLOOR - 136 * HIND)]),
+        c(name="b2", symbol=NS + "KongLongGuRibs", at=[10, -20]),
+        c(name="b4", symbol=NS + "KongLongGuFrontLeg", at=[120, r1(FLOOR - 136 * FRONT)]),
+        c(name="b1", symbol=NS + "KongLongGuSkull", at=[270, -120]),
+    ]}
+
+
+# ---- jigsaw --------------------------------------------------------------------------------
+
+def circle_poly(cx, cy, rx, ry=None, n=28):
+    ry = rx if ry is None else ry
+    return [(cx + rx * math.cos(2 * math.pi * i / n), cy + ry * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+def clip(poly, x0, y0, x1, y1):
+    """Sutherland-Hodgman against an axis-aligned box."""
+    def cut(pts, inside, cross):
+        out = []
+        for i, p in enumerate(pts):
+            q = pts[i - 1]
+            if inside(p):
+                if not inside(q):
+                    out.append(cross(q, p))
+                out.append(p)
+            elif inside(q):
+                out.append(cross(q, p))
+        return out
+
+    def at_x(x):
+        return lambda a, b: (x, a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0]))
+
+    def at_y(y):
+        return lambda a, b: (a[0] + (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]), y)
+
+    pts = poly
+    for inside, cross in ((lambda p: p[0] >= x0, at_x(x0)), (lambda p: p[0] <= x1, at_x(x1)),
+                          (lambda p: p[1] >= y0, at_y(y0)), (lambda p: p[1] <= y1, at_y(y1))):
+        if not pts:
+            break
+        pts = cut(pts, inside, cross)
+    return pts
+
+
+def picture1():
+    """Sun over the sea with a sailing boat, 220 x 220."""
+    return [("#8fd3ff", [(0, 0), (220, 0), (220, 220), (0, 220)]),
+            ("#ffd23f", circle_poly(60, 58, 36)),
+            ("#2f9bd6", [(0, 130), (40, 122), (80, 132), (120, 122), (160, 132), (200, 122), (220, 128), (220, 220), (0, 220)]),
+            ("#ffffff", [(120, 40), (120, 118), (170, 118)]),
+            ("#e5484d", [(92, 118), (188, 118), (172, 146), (106, 146)]),
+            ("#6d4c2f", [(117, 36), (123, 36), (123, 120), (117, 120)])]
+
+
+def picture2():
+    """A big orange fish among bubbles and weed, 330 x 220."""
+    body = circle_poly(160, 110, 95, 60, 32)
+    return [("#1f7fb8", [(0, 0), (330, 0), (330, 220), (0, 220)]),
+            ("#4caf50", [(20, 220), (30, 150), (45, 100), (55, 160), (60, 220)]),
+            ("#4caf50", [(280, 220), (290, 130), (300, 80), (315, 140), (318, 220)]),
+            ("#ff8c2b", [(70, 110), (10, 50), (25, 110), (10, 170)]),
+            ("#ff8c2b", body),
+            ("#ffb36b", [(150, 52), (190, 20), (205, 58)]),
+            ("#ffffff", circle_poly(215, 92, 16)),
+            ("#1d1d1d", circle_poly(220, 92, 7)),
+            ("#c7ecff", circle_poly(280, 40, 12)),
+            ("#c7ecff", circle_poly(300, 70, 8))]
+
+
+def picture3():
+    """A green dinosaur on the grass, 240 x 240."""
+    return [("#bfe9ff", [(0, 0), (240, 0), (240, 240), (0, 240)]),
+            ("#ffd23f", circle_poly(200, 40, 24)),
+            ("#7cc95a", [(0, 190), (240, 180), (240, 240), (0, 240)]),
+            ("#3f9a3f", circle_poly(110, 150, 70, 40, 32)),
+            ("#3f9a3f", [(150, 135), (175, 70), (195, 70), (185, 150)]),
+            ("#3f9a3f", circle_poly(192, 62, 26, 18)),
+            ("#3f9a3f", [(45, 150), (0, 120), (50, 175)]),
+            ("#2f7a2f", [(70, 175), (90, 175), (90, 215), (70, 215)]),
+            ("#2f7a2f", [(130, 175), (150, 175), (150, 215), (130, 215)]),
+            ("#ffffff", circle_poly(200, 56, 6)),
+            ("#1d1d1d", circle_poly(202, 56, 3))]
+
+
+BOARDS = [  # (columns, rows, tile size, picture, board origin in the game, title)
+    (2, 2, 110, picture1(), (0, 0), "puzzle 1: sun and sea"),
+    (3, 2, 110, picture2(), (300, 0), "puzzle 2: fish"),
+    (3, 3, 80, picture3(), (710, 0), "puzzle 3: dinosaur"),
+]
+
+
+def poly_child(fill, pts, dx, dy):
+    flat = []
+    for x, y in pts:
+        flat += [r1(x - dx), r1(y - dy)]
+    return c(polygon=flat, fill=fill)
+
+
+def jigsaw(lib):
+    game = [c(text="jigsaw puzzles", at=[475, -40], size=22, bold=True, color="#1d4e7a")]
+    pieces = []
+    for bi, (cols, rows, t, pic, (bx, by), title) in enumerate(BOARDS, start=1):
+        lib[NS + "Puzzle%dPicture" % bi] = {"frames": 1, "children":
+            [poly_child(f, p, 0, 0) for f, p in pic] +
+            [c(rect=[0, 0, cols * t, rows * t], fill="none", stroke="#14324d", strokeWidth=4)]}
+        board = [c(rect=[-10, -10, cols * t + 20, rows * t + 20], fill="#c8a06a", stroke="#6b5230", strokeWidth=3),
+                 c(text=title, at=[cols * t / 2, rows * t + 24], size=14, bold=True, color="#3a2a10")]
+        slots = []
+        for j in range(rows * cols):
+            col, row = j % cols, j // cols
+            x0, y0 = col * t, row * t
+            cx, cy = x0 + t / 2, y0 + t / 2
+            kids = []
+            for f, p in pic:
+                cut = clip(p, x0, y0, x0 + t, y0 + t)
+                if len(cut) >= 3:
+                    kids.append(poly_child(f, cut, cx, cy))
+            kids.append(c(rect=[-t / 2, -t / 2, t, t], fill="none", stroke="#14324d", strokeWidth=3))
+            kids.append(c(text="%d-%d" % (bi, j + 1), at=[-t / 2 + 16, -t / 2 + 11], size=11, bold=True,
+                          color="#14324d"))
+            lib[NS + "Puzzle%dPart%d" % (bi, j + 1)] = {"frames": 1, "children": kids}
+            board.append(c(rect=[x0 + 2, y0 + 2, t - 4, t - 4], fill="#f3e7cf", stroke="#a08050", strokeWidth=1,
+                           label="slot %d" % (j + 1), labelSize=11, labelColor="#a08050"))
+            slots.append(c(name="o%d" % (j + 1), symbol=NS + "Puzzle%dPart%d" % (bi, j + 1), at=[cx, cy]))
+            pieces.append((bi, j + 1, t))
+        lib[NS + "Puzzle%d" % bi] = {"frames": 1, "children": board + slots + [
+            c(name="complete", symbol=NS + "Puzzle%dPicture" % bi)]}
+        game.append(c(name="puzzle%d" % bi, symbol=NS + "Puzzle%d" % bi, at=[bx, by]))
+    # Loose pieces in two rows below the boards, shuffled the same way on every run.
+    order = pieces[:]
+    random.Random(11).shuffle(order)
+    for n, (bi, j, t) in enumerate(order):
+        row, k = n // 10, n % 10
+        x = 50 + k * 96 + (48 if row else 0)
+        y = 370 + row * 120 + (12 if k % 2 else -8)
+        game.append(c(name="o%d_%d" % (bi, j), symbol=NS + "Puzzle%dPart%d" % (bi, j), at=[x, y],
+                      rotation=(k % 3 - 1) * 6))
+    lib[NS + "PuzzleGame"] = {"frames": 1, "children": game}
+
+
+def write(lib):
+    # One symbol a line block, one child a line: readable diffs.
+    lines = ["{"]
+    items = list(lib.items())
+    for i, (k, v) in enumerate(items):
+        end = "," if i + 1 < len(items) else ""
+        if not isinstance(v, dict) or "children" not in v:
+            lines.append("  %s: %s%s" % (json.dumps(k), json.dumps(v), end))
+            continue
+        head = {kk: vv for kk, vv in v.items() if kk != "children"}
+        hs = json.dumps(head)[1:-1]
+        lines.append("  %s: {%s%s\"children\": [" % (json.dumps(k), hs, ", " if hs else ""))
+        kids = v["children"]
+        for j, kid in enumerate(kids):
+            lines.append("    %s%s" % (json.dumps(kid), "," if j + 1 < len(kids) else ""))
+        lines.append("  ]}%s" % end)
+    lines.append("}")
+    with open(OUT, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    lib = {"_about": "Stand-in art of the science hall's skeleton and jigsaw games, written by "
+                     "assets/tools/kejiguan.py. Design units, y down."}
+    skeleton(lib)
+    jigsaw(lib)
+    write(lib)
+
+
+if __name__ == "__main__":
+    main()
