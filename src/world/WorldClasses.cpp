@@ -5,6 +5,7 @@
 #include "engine/base/FoodItem.h"
 #include "engine/disableShapes/DisableShape.h"
 #include "engine/ui/Wave.h"
+#include "world/common/CameraClasses.h"
 #include "world/common/DayNightSwitcher.h"
 #include "world/common/GiftClasses.h"
 #include "world/common/MagicBaoBing.h"
@@ -25,6 +26,7 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   r.add<common::DayNightSwitcher>(common::DayNightSwitcher::CLASS_NAME);
   r.add<common::MagicBaoBing>(common::MagicBaoBing::CLASS_NAME);
   common::registerGiftClasses(r);
+  common::registerCameraClasses(r);
   kejiguan::registerKejiguanClasses(r);
   r.add<LuDeng>(LuDeng::CLASS_NAME);
   r.add<YeZiShu1>(YeZiShu1::CLASS_NAME);
