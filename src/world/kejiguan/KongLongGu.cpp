@@ -20,7 +20,7 @@ void KongLongGu::constructed() {
     std::string nm = "b" + std::to_string(n);
     auto* b = getChildByName(nm);
     if (!b) {
-      app::log(this, "no bone ", nm, " in the art");
+      app::log(this, "no bone", nm, "in the art");
       continue;
     }
     homes[nm] = Point{b->x, b->y};

@@ -17,19 +17,19 @@ void PuzzleGame::constructed() {
   for (int i = 1; i <= BOARDS; ++i) {
     auto* b = board(i);
     if (!b) {
-      app::log(this, "no board puzzle", i, " in the art");
+      app::log(this, "no board", "puzzle" + std::to_string(i), "in the art");
       continue;
     }
     if (auto* c = b->getChildByName("complete")) c->visible = false;
     for (int j = 1; j <= slotsOf(i); ++j) {
       if (auto* s = slot(i, j)) s->visible = false;
-      else app::log(this, "board puzzle", i, " has no slot o", j);
+      else app::log(this, "board", "puzzle" + std::to_string(i), "has no slot", "o" + std::to_string(j));
     }
   }
   for (int i = 1; i <= BOARDS; ++i)
     for (int j = 1; j <= slotsOf(i); ++j) {
       if (auto* p = piece(i, j)) listenPress(*p);
-      else app::log(this, "no piece o", i, "_", j, " in the art");
+      else app::log(this, "no piece", "o" + std::to_string(i) + "_" + std::to_string(j), "in the art");
     }
 }
 
