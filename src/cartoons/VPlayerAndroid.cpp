@@ -81,6 +81,7 @@ void VPlayerAndroid::onConnectionStatus(platform::Event& e) {
 }
 
 void VPlayerAndroid::playVideo(const std::string& v) {
+  if (!view_) return;  // a player screen without its player view plays nothing
   if (!streamReady_) {
     waiting_ = v;
     return;
@@ -105,6 +106,7 @@ void VPlayerAndroid::reShow() {
 }
 
 void VPlayerAndroid::showBar(bool armUi) {
+  if (!view_) return;
   if (armUi) checkUI_ = true;
   idle_ = now();
   auto* bar = part("ctrlBar");
@@ -116,6 +118,7 @@ void VPlayerAndroid::showBar(bool armUi) {
 }
 
 void VPlayerAndroid::hideBar() {
+  if (!view_) return;
   onCtrlBarShow(false);
   checkUI_ = false;
   uiStatus_ = UI_STATUS_HIDE;
@@ -224,12 +227,13 @@ void VPlayerAndroid::onCuePoint(const platform::Value& info) { app::log(this, "c
 void VPlayerAndroid::onPlayStatus(const platform::Value& info) { app::log(this, "play status", info); }
 
 void VPlayerAndroid::layout(double scale) {
+  if (!view_) return;
   laidOut_ = true;
   rect_ = {view_->x + 44 * scale, view_->y + 50 * scale, 1280 * scale, 720 * scale};
 }
 
 void VPlayerAndroid::destroy() {
-  if (ticking_) {
+  if (ticking_ && view_) {
     ticking_ = false;
     view_->removeEventListener(platform::Event::ENTER_FRAME, EventListener(this, &VPlayerAndroid::onFrame));
   }
@@ -253,6 +257,7 @@ void VPlayerAndroid::onActive(bool b) {
 
 void VPlayerAndroid::setFullScreen(bool b) {
   VPlayer::setFullScreen(b);
+  if (!view_) return;
   auto* bg = part("vpBg");
   if (bg) bg->alpha = b ? 0 : 1;
   auto* bar = part("ctrlBar");

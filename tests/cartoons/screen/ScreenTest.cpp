@@ -171,3 +171,23 @@ TEST_F(ScreenTest, AShortColumnIsCentred) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenTest, ViewsWithoutTheirPartsDoNothingButDoNotBreak) {
+  server.route("/views.json", testsupport::Reply(200, R"({"_root": "cartoons.test::Bare",
+      "cartoons.test::Bare": {"children": [{"name": "moviesView", "symbol": "cartoons.test::BareScreen"}]},
+      "cartoons.test::BareScreen": {"children": [{"name": "bg", "rect": [0, 0, 10, 10]}]}})"));
+  auto mp = open(3, 1);
+  auto mc = cartoons::MoviesController::getInstance();
+  mc->show();
+  mc->playVideo(1);
+  waitMs(2000);
+  EXPECT_EQ(mp->player()->status(), VPlayerAndroid::STATUS_NOT_SET);
+  EXPECT_TRUE(logged("video", "url").empty());
+  mc->showNewVideoMessage();
+  mc->hide();
+  SUCCEED();
+}
+
+}  // namespace
