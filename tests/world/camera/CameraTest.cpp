@@ -1,7 +1,7 @@
 // The camera: the live preview of the framed part of its scene, taps by finger and distance,
 // the flash and the photo sliding out of the slot, pushing the last photo out, the medal of the
-// third photo, one picture at a time, drops that fall through, and photos that vanish when
-// thrown away.
+// third photo, one picture at a time, drops that fall through, photos that vanish when thrown
+// away, and a camera whose art lacks its hit shape and flash.
 #include <cstdint>
 #include <filesystem>
 
@@ -327,6 +327,24 @@ TEST_F(CameraTest, AThrownAwayPhotoIsGoneForGood) {
   waitMs(2000);
   EXPECT_EQ(photo->parent(), nullptr);
   EXPECT_FALSE(photo->visible && photo->stage());
+}
+
+TEST_F(CameraTest, ACameraWithoutItsHitShapeAndFlashStillPrintsWithATrace) {
+  platform::ClassRegistry::instance().add<UCamera>("test::BareCamera");
+  auto cam = platform::ClassRegistry::instance().create<UCamera>("test::BareCamera");
+  ASSERT_TRUE(cam);
+  EXPECT_TRUE(traced("no clickArea"));
+  EXPECT_TRUE(traced("no light"));
+  auto holder = platform::make<platform::Sprite>();
+  auto scene = platform::make<platform::Sprite>();
+  scene->addChild(holder);
+  holder->addChild(cam);
+  stage().addChild(scene);
+  EXPECT_TRUE(cam->takePicture());
+  EXPECT_EQ(soundCount("FX_CAMERA"), 1);
+  waitMs(1200);
+  EXPECT_EQ(cam->photoCount(), 1);
+  EXPECT_TRUE(photoIn(*cam));
 }
 
 // A picture for people to look at (written to shots/ in the working folder): the camera on the
