@@ -48,12 +48,14 @@ class Services : public app::OnlineServices {
   void initAds() override { AdmobController::getInstance()->initAds(); }
   void showSplash(platform::Callback<> cb) override { AdmobController::getInstance()->showSplash(std::move(cb)); }
   void showBanner() override { AdmobController::getInstance()->showBanner(); }
+  void showInter() override { AdmobController::getInstance()->showInter(); }
   void initSecondNetwork(platform::Callback<> cb) override {
     CSJIOS::getInstance()->init(app::GameData::stage, true, std::move(cb));
   }
   void startHouseAds() override { CPManager::getInstance()->start(); }
   std::shared_ptr<platform::DisplayObject> crossPromo() override { return CrossPromo::getInstance(); }
   void setAsGame(bool b) override { CrossPromo::getInstance()->setAsGame(b); }
+  void showBack(bool hide) override { CrossPromo::getInstance()->showBack(hide); }
 };
 }  // namespace
 

@@ -32,6 +32,8 @@ class OnlineServices {
   virtual void initAds() {}
   virtual void showSplash(platform::Callback<> cb) { cb(); }
   virtual void showBanner() {}
+  // The interstitial that every return outdoors asks for (no pause or resume callbacks).
+  virtual void showInter() {}
   // CSJIOS: the second network's splash; the callback comes once.
   virtual void initSecondNetwork(platform::Callback<> cb) { cb(); }
   // CPManager
@@ -39,6 +41,8 @@ class OnlineServices {
   // CrossPromo: the button overlay (null when there is none).
   virtual std::shared_ptr<platform::DisplayObject> crossPromo() { return nullptr; }
   virtual void setAsGame(bool b) { (void)b; }
+  // The overlay's back button: true hides it, false shows it.
+  virtual void showBack(bool hide) { (void)hide; }
 };
 
 class Subsystems {

@@ -20,10 +20,12 @@
 #include "engine/base/Reparent.h"
 #include "engine/events/DragEvent.h"
 #include "engine/gameapp/DragAutoScroll.h"
+#include "engine/gameapp/PlaceEntryStandIn.h"
 #include "engine/gameapp/ScrollClamp.h"
 #include "engine/gameapp/WorldUnits.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Stage.h"
 
 namespace engine {
@@ -113,6 +115,7 @@ void GameApp::setUp() {
   doLayout();
   app::GameData::floor = 0;
   drawFade();
+  storeInfos = gameapp::StoreInfo::table(screenWidth);
   minX = screenWidth - OUTDOOR_WIDTH;
   maxX = 0;
 
@@ -136,6 +139,15 @@ void GameApp::setUp() {
   // Characters whose fixtures do not exist yet wait in the tray.
   tray_->adoptStrays();
 
+  if (platform::Settings::instance().getBool(gameapp::PlaceEntryStandIn::SETTING)) {
+    auto entries = platform::make<gameapp::PlaceEntryStandIn>();
+    std::vector<std::string> ids;
+    for (auto& i : storeInfos) ids.push_back(i.id);
+    entries->build(ids);
+    entries->y = ENTRY_STAND_IN_Y;
+    effectLayer->addChild(entries);
+    entryStandIn_ = entries;
+  }
   app::MouseTouch::addEventListener(*this, platform::MouseEvent::MOUSE_DOWN,
                                     platform::EventListener(this, &GameApp::onPanDown));
   addEventListener(events::DragEvent::DRAG_START, platform::EventListener(this, &GameApp::onDragStart));
@@ -144,7 +156,10 @@ void GameApp::setUp() {
   addEventListener("BalloonBombed", platform::EventListener(this, &GameApp::onBalloonBombed));
   addEventListener("ShowEgg", platform::EventListener(this, &GameApp::onShowEgg));
   addEventListener("Lamp", platform::EventListener(this, &GameApp::onLamp));
-  for (const char* later : {"EnterStore", "PersonInDoor", "ShowUnlock", "WangYuanJing", "PlayAnimation"})
+  addEventListener("EnterStore", platform::EventListener(this, &GameApp::onEnterStore));
+  addEventListener("PersonInDoor", platform::EventListener(this, &GameApp::onPersonInDoor));
+  addEventListener("ShowUnlock", platform::EventListener(this, &GameApp::onShowUnlock));
+  for (const char* later : {"WangYuanJing", "PlayAnimation"})
     addEventListener(later, platform::EventListener(this, &GameApp::onLeftForLater));
 }
 
@@ -431,7 +446,7 @@ void GameApp::onShowEgg(platform::Event& e) {
 }
 
 void GameApp::onLeftForLater(platform::Event& e) {
-  // Places, the reveal, the telescope and the overlays answer these once they exist.
+  // The telescope and the overlays answer these once they exist.
   log("request", e.type(), "is not handled yet");
 }
 

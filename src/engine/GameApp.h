@@ -4,6 +4,7 @@
 // the drop, pans the scene under a finger, by fling and by itself near the screen's edges
 // while something is dragged, lifts the scene while the tray is open, and answers the
 // requests that content bubbles up.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "app/IClipActivity.h"
 #include "engine/gameapp/PanFling.h"
 #include "engine/gameapp/SceneLift.h"
+#include "engine/gameapp/StoreInfo.h"
+#include "engine/PersonPanel.h"
 #include "engine/vo/FloorVo.h"
 #include "engine/vo/TouchedPointItem.h"
 #include "platform/timeline/ClassRegistry.h"
@@ -20,8 +23,8 @@ namespace engine {
 namespace base {
 class BaseFloor;
 class DarkLayer;
+class Store;
 }  // namespace base
-class PersonPanel;
 
 class GameApp : public app::IClipActivity {
  public:
@@ -32,6 +35,15 @@ class GameApp : public app::IClipActivity {
   static constexpr double OUTDOOR_WIDTH = 19500;
   static constexpr double TRAY_X = 1175;
   static constexpr double SMOKE_SCALE = 0.65;
+  // The fade between scenes: to black, a pause at black, back.
+  static constexpr double FADE_OUT_S = 0.5;
+  static constexpr double FADE_HOLD_S = 0.3;
+  static constexpr double FADE_IN_S = 0.5;
+  // Where the pirate ship lies on the outdoor floor.
+  static constexpr double BOAT_X = 17036;
+  static constexpr int STAGE_PERSON = 12;
+  static constexpr int PLACE_COUNT = 5;
+  static constexpr double ENTRY_STAND_IN_Y = 150;
 
   static std::shared_ptr<GameApp> getInstance();
   // Registers the class (and the characters' classes) and makes the app frame's switch to
@@ -51,6 +63,10 @@ class GameApp : public app::IClipActivity {
   void releaseAllDrag();
   // Scrolls the current scene by d (clamped to its bounds).
   void moveFloors(double d);
+  // The back button's request: the way outdoors from a place.
+  void back2Hall();
+  // Fades to black, changes scene at full black (s "" is the outdoors) and fades back.
+  void startTransition(const std::string& s);
 
   // Layers, bottom to top.
   std::shared_ptr<platform::Sprite> view, storeLayer, dragLayer, viewDarkLayer, storeDarkLayer, effectLayer, darkLayer;
@@ -61,8 +77,23 @@ class GameApp : public app::IClipActivity {
   double dragAutoSpeed = 0;
   std::vector<vo::TouchedPointItemPtr> dragedArr;
 
+  // The places by id, their scroll widths and entry positions, and their views once made.
+  std::vector<gameapp::StoreInfo> storeInfos;
+  gameapp::StoreInfo* storeInfo(const std::string& id);
+  // The current place's id (consulted only while a place is current).
+  std::string storeName;
+  std::vector<std::shared_ptr<Person>> personInDoors;
+  bool isEnterStoreStarted = false;
+  bool isShowUnlock = false;
+  std::vector<std::string> enteredStores;
+  // Where the characters were in each scene ("" outdoors) when it was last left.
+  std::map<std::string, PanelInfoPtr> personInfos;
+
   base::BaseFloor* floor() const;
   base::DarkLayer* outdoorDark() const { return tambrilaDark_.get(); }
+  // The current place's view, or null outdoors.
+  base::BaseFloor* curStore() const { return curStore_.get(); }
+  base::DarkLayer* curStoreDark() const { return curStoreDark_.get(); }
   PersonPanel* tray() const { return tray_.get(); }
   vo::FloorVo& floorVo() { return floorVo_; }
   const gameapp::PanFling& pan() const { return pan_; }
@@ -99,6 +130,15 @@ class GameApp : public app::IClipActivity {
   void onShowEgg(platform::Event& e);
   void onLeftForLater(platform::Event& e);
   void onLamp(platform::Event& e) { (void)e; }
+  void onEnterStore(platform::Event& e);
+  void onPersonInDoor(platform::Event& e);
+  void onShowUnlock(platform::Event& e);
+  void darkPoint(const std::string& s);
+  void leaveStore();
+  void enterStore(gameapp::StoreInfo& info);
+  void arrive(gameapp::StoreInfo& info, const PanelInfoPtr& record);
+  void endFade();
+  void countPlace();
 
   // The floor that resolves hovers and drops now (the current place, or outdoors the floor).
   base::BaseFloor* scene() const;
@@ -117,11 +157,15 @@ class GameApp : public app::IClipActivity {
   std::shared_ptr<base::BaseFloor> tambrila_;
   std::shared_ptr<base::DarkLayer> tambrilaDark_;
   std::shared_ptr<PersonPanel> tray_;
-  // The current place (none while outdoors); places come with their entrances.
+  // The current place (none while outdoors).
   std::shared_ptr<base::BaseFloor> curStore_;
   double curStoreWidth_ = 0;
   std::shared_ptr<base::DarkLayer> curStoreDark_;
   double tickedMs_ = 0;
+  // A fade back that has not ended yet (a new transition can cut it short).
+  bool fadingBack_ = false;
+  // The runner's way into the places while there are no doors (a setting).
+  std::shared_ptr<platform::DisplayObject> entryStandIn_;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "world/outdoor/TambrilaDark.h"
 #include "world/outdoor/YeZi.h"
 #include "world/outdoor/YeZiShu.h"
+#include "world/stores/StoreClasses.h"
 
 namespace world {
 
@@ -26,6 +27,7 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   r.add<common::DayNightSwitcher>(common::DayNightSwitcher::CLASS_NAME);
   r.add<common::MagicBaoBing>(common::MagicBaoBing::CLASS_NAME);
   common::registerGiftClasses(r);
+  stores::registerStoreClasses(r);
   common::registerCameraClasses(r);
   kejiguan::registerKejiguanClasses(r);
   r.add<LuDeng>(LuDeng::CLASS_NAME);

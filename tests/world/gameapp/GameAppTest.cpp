@@ -297,10 +297,10 @@ TEST_F(GameAppTest, ShowsASmokePuffWhereAsked) {
   auto* puff = game_->effectLayer->getChildAt(0);
   EXPECT_NEAR(puff->localToGlobal({0, 0}).x, 700, 1e-6);
   EXPECT_EQ(puff->scaleX, 0.65);
-  // Requests of the places and overlays are heard and left for them.
-  app::ExEvent enter("EnterStore", app::makePayload({{"store", "haidi"}}), true);
-  game_->floor()->dispatchEvent(enter);
-  EXPECT_TRUE(traced("EnterStore"));
+  // Requests of the telescope and overlays are heard and left for them.
+  app::ExEvent look("WangYuanJing", app::makePayload(), true);
+  game_->floor()->dispatchEvent(look);
+  EXPECT_TRUE(traced("WangYuanJing"));
 }
 
 TEST_F(GameAppTest, AResizeKeepsTheScrollUntilTheNextScroll) {

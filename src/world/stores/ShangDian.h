@@ -1,0 +1,23 @@
+#pragma once
+// The shop: a place whose scroll window is 4070 wide; dropped things stay right of x 0.
+#include <string>
+
+#include "engine/base/Store.h"
+
+namespace world::stores {
+
+class ShangDian : public engine::base::Store {
+ public:
+  static constexpr const char* CLASS_NAME = "ui.stores::ShangDian";
+  static constexpr double MIN_X = 0;
+  static constexpr double WIDTH = 4070;
+
+ protected:
+  void initData() override {
+    Store::initData();
+    minX = MIN_X;
+    viewWidth = WIDTH;
+  }
+};
+
+}  // namespace world::stores

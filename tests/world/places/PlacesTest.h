@@ -1,0 +1,60 @@
+#pragma once
+// The world view with the places: requests sent as the doors and the back button would send
+// them, and the ad and overlay calls recorded.
+#include <string>
+#include <vector>
+
+#include "app/ExEvent.h"
+#include "app/Subsystems.h"
+#include "engine/base/Store.h"
+#include "world/WorldTest.h"
+
+class RecordedServices : public app::OnlineServices {
+ public:
+  void showInter() override { calls.push_back("inter"); }
+  void showBack(bool hide) override { calls.push_back(hide ? "hideBack" : "showBack"); }
+  std::vector<std::string> calls;
+};
+
+class PlacesTest : public WorldTest {
+ protected:
+  void resetServices() override {
+    WorldTest::resetServices();
+    app::Subsystems::reset();
+    app::GameData::isBoatUnlocked = false;
+  }
+  engine::GameApp* startPlaces() {
+    services_ = std::make_shared<RecordedServices>();
+    app::Subsystems::setOnline(services_);
+    return startWorld();
+  }
+  // A bubbling request from the outdoor floor, as a door sends it.
+  void request(const std::string& type, platform::Value data = platform::Value::object(),
+               std::shared_ptr<engine::Person> person = nullptr, platform::DisplayObject* from = nullptr) {
+    auto p = app::makePayload(std::move(data));
+    if (person) p->setObject("person", person);
+    app::ExEvent e(type, p, true);
+    (from ? from : game_->floor())->dispatchEvent(e);
+  }
+  void enter(const std::string& id, bool wait = true) {
+    request("EnterStore", {{"store", id}});
+    if (wait) waitMs(FULL_FADE_MS);
+  }
+  void leave() {
+    game_->back2Hall();
+    waitMs(FULL_FADE_MS);
+  }
+  engine::base::Store* store() const { return dynamic_cast<engine::base::Store*>(game_->curStore()); }
+  platform::DisplayObjectContainer& inside() const { return *game_->curStore()->container; }
+  std::shared_ptr<engine::Person> putIn(platform::DisplayObjectContainer& c, int id, platform::Point at) {
+    auto p = person(id);
+    p->x = at.x, p->y = at.y;
+    c.addChild(p);
+    return p;
+  }
+  bool inTray(int id) const { return person(id)->parent() == tray()->personList(); }
+
+  // To black, the pause, back, and a frame to spare.
+  static constexpr double FULL_FADE_MS = 1400;
+  std::shared_ptr<RecordedServices> services_;
+};
