@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/library/outdoor.json: the outdoor floor (its day and night background, ground
 markers, waves, palms, street lamps, sun-and-moon switcher and the toys, snacks and wearables
-lying on the beach), the coconut, the shaved-ice prize and the smoke puff. Edit it and run it
-again."""
+lying on the beach, and where the juice stand, the grill and their fruit stand), the coconut,
+the shaved-ice prize and the smoke puff. Edit it and run it again."""
 import os
 import random
 
@@ -240,6 +240,11 @@ def main():
         things.append(c(symbol="ui.base::BaseLongChair", name="bench%d" % (i + 1), at=[x, y]))
     for i, (x, y) in enumerate(((2050, 900), (7000, 900))):
         things.append(c(symbol="ui.base::RubbishBin", name="bin%d" % (i + 1), at=[x, y]))
+    # The food corner: the juice stand and the grill, with fruit and a skewer lying near them.
+    things.append(c(symbol="ui.shiwai::FruitStore", name="fruitStore", at=[4900, 650]))
+    things.append(c(symbol="ui.shiwai::ShaoKaoLu", name="shaoKaoLu", at=[5420, 940]))
+    props += [("ui.shiwai::Lemon", 4480, 1000), ("ui.shiwai::Strawberry", 4560, 1050), ("ui.shiwai::Orange", 4660, 1010),
+              ("ui.shiwai::Banana", 5090, 1050), ("ui.shiwai::Lemon", 5000, 1000), ("ui.shiwai::ShaoKao4", 5660, 1040)]
     for i, (sym, x, y) in enumerate(props):
         things.append(c(symbol=sym, name="thing%d" % (i + 1), at=[x, y]))
     for i, (frame, x, y) in enumerate(((21, 1800, 1010), (24, 3000, 1000), (3, 3450, 1060), (22, 8400, 1000))):
