@@ -218,3 +218,23 @@ TEST_F(JuiceTest, OnlyFruitGoesIntoTheJuicer) {
   putAt(lemon, *stand_, {150, 230});
   EXPECT_EQ(stand_->findHandler(fruit), stand_);
 }
+
+TEST_F(JuiceTest, TheVendorDrinksAMadeJuiceBroughtToItsMouthAndItIsGone) {
+  showOnScreen(*stand_);
+  stand_->createJucie(3);
+  waitMs(1500);
+  auto juice = std::static_pointer_cast<Juice>(madeJuices(*stand_).back()->self());
+  auto vendor = person(FruitStore::VENDOR_ID);
+  platform::Rectangle r = juice->getValidRect(nullptr);
+  Point from{r.x + r.width / 2, r.y + r.height / 2};
+  Point mouth = vendor->localToGlobal(vendor->mouthPoint());
+  // The object rises by the drag lift when picked up; the finger makes up for it.
+  double lift = app::ScreenSolution::getInstance()->dragOffsetY * game_->scaleY;
+  Point to{mouth.x, mouth.y - lift};
+  int eats = soundCount("FX_EAT");
+  script("drag 7 " + at(from) + " " + at(to) + " 300\nwait 100");
+  EXPECT_EQ(soundCount("FX_EAT"), eats + 1);
+  waitMs(1500);
+  EXPECT_EQ(juice->parent(), nullptr);
+  EXPECT_TRUE(juice->isDestroyed());
+}
