@@ -75,7 +75,7 @@ def main():
         c(symbol="JuiceMachineRun", name="run", frames=2)]}
     lib["JuiceMachineRun"] = {"frames": 6, "children": [
         c(symbol="ui.shiwai::JuiceColour", name="colour"),
-        c(circle=[-20, -95, 26], fill="none", stroke="#ffffff", strokeWidth=4,
+        c(polygon=[-26, -3, 26, -3, 26, 3, -26, 3], fill="#ffffff", alpha=0.8, at=[-20, -95],
           rotation={"from": 0, "to": 300}),
         c(text={"en": "whirr!", "zh-CN": "嗡嗡!", "zh-TW": "嗡嗡!"}, at=[-20, -168], size=18, bold=True,
           color="#d84315")]}
