@@ -50,4 +50,15 @@ void MouseTouch::reset() {
   names_.clear();
 }
 
+void MouseTouch::listenMoveAndUp(platform::DisplayObject& stage, bool on, const platform::EventListener& move,
+                                 const platform::EventListener& up) {
+  if (on) {
+    addEventListener(stage, platform::MouseEvent::MOUSE_MOVE, move);
+    addEventListener(stage, platform::MouseEvent::MOUSE_UP, up);
+  } else {
+    removeEventListener(stage, platform::MouseEvent::MOUSE_MOVE, move);
+    removeEventListener(stage, platform::MouseEvent::MOUSE_UP, up);
+  }
+}
+
 }  // namespace app

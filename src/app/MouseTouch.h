@@ -23,6 +23,9 @@ class MouseTouch {
                                const platform::EventListener& listener);
   static void removeEventListener(platform::DisplayObject& obj, const std::string& mouseEventName,
                                   const platform::EventListener& listener);
+  // Adds (on) or removes the stage-wide move and release listeners of a drag in progress.
+  static void listenMoveAndUp(platform::DisplayObject& stage, bool on, const platform::EventListener& move,
+                              const platform::EventListener& up);
   // The finger of a pointer event (DEFAULT_TOUCHED_ID for the mouse); 0 for other events.
   static int touchId(const platform::Event& e);
   // Back to the state before init (tests and restarts).

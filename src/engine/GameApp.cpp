@@ -366,14 +366,8 @@ void GameApp::listenPanStage(bool on) {
   if (on == panListening_) return;
   platform::Stage* s = on ? stage() : panStage_;
   if (!s) return;
-  platform::EventListener move(this, &GameApp::onPanMove), up(this, &GameApp::onPanUp);
-  if (on) {
-    app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_MOVE, move);
-    app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_UP, up);
-  } else {
-    app::MouseTouch::removeEventListener(*s, platform::MouseEvent::MOUSE_MOVE, move);
-    app::MouseTouch::removeEventListener(*s, platform::MouseEvent::MOUSE_UP, up);
-  }
+  app::MouseTouch::listenMoveAndUp(*s, on, platform::EventListener(this, &GameApp::onPanMove),
+                                   platform::EventListener(this, &GameApp::onPanUp));
   panListening_ = on;
   panStage_ = on ? s : nullptr;
 }

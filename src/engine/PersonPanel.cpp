@@ -197,14 +197,8 @@ void PersonPanel::listenStage(bool on) {
   if (on == stageListening_) return;
   platform::Stage* s = on ? stage() : listenedStage_;
   if (!s) return;
-  platform::EventListener move(this, &PersonPanel::onStageMove), up(this, &PersonPanel::onStageUp);
-  if (on) {
-    app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_MOVE, move);
-    app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_UP, up);
-  } else {
-    app::MouseTouch::removeEventListener(*s, platform::MouseEvent::MOUSE_MOVE, move);
-    app::MouseTouch::removeEventListener(*s, platform::MouseEvent::MOUSE_UP, up);
-  }
+  app::MouseTouch::listenMoveAndUp(*s, on, platform::EventListener(this, &PersonPanel::onStageMove),
+                                   platform::EventListener(this, &PersonPanel::onStageUp));
   stageListening_ = on;
   listenedStage_ = on ? s : nullptr;
 }

@@ -12,4 +12,21 @@ void PlayOnceClip::onEnd() {
   }
 }
 
+void playOnceAndRemove(const std::shared_ptr<platform::MovieClip>& clip) {
+  if (!clip) return;
+  std::weak_ptr<platform::MovieClip> weak = clip;
+  auto done = [weak] {
+    auto a = weak.lock();
+    if (!a) return;
+    a->stop();
+    if (a->parent()) a->parent()->removeChild(a.get());
+  };
+  if (clip->totalFrames() <= 1) {
+    done();
+    return;
+  }
+  clip->addFrameScript(clip->totalFrames(), done);
+  clip->gotoAndPlay(1);
+}
+
 }  // namespace app::clips

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/clips/PlayOnceClip.h"
 #include "app/Constant.h"
 #include "app/GameData.h"
 #include "app/Log.h"
@@ -325,19 +326,7 @@ void InteractiveObj::giftIn() {
   if (inAni && inAni->parent() == this) removeChild(inAni.get());
   inAni = ani;
   addChild(ani);
-  std::weak_ptr<platform::MovieClip> weak = ani;
-  auto done = [weak] {
-    auto a = weak.lock();
-    if (!a) return;
-    a->stop();
-    if (a->parent()) a->parent()->removeChild(a.get());
-  };
-  if (ani->totalFrames() <= 1) {
-    done();
-    return;
-  }
-  ani->addFrameScript(ani->totalFrames(), done);
-  ani->gotoAndPlay(1);
+  app::clips::playOnceAndRemove(ani);
 }
 
 }  // namespace engine::base

@@ -1,5 +1,6 @@
 #include "world/common/GiftBox.h"
 
+#include "app/clips/PlayOnceClip.h"
 #include "app/Constant.h"
 #include "app/GameData.h"
 #include "app/Log.h"
@@ -89,19 +90,7 @@ void GiftBox::showTransformAni() {
   }
   packAni_ = ani;
   addChild(ani);
-  std::weak_ptr<platform::MovieClip> weak = ani;
-  auto done = [weak] {
-    auto a = weak.lock();
-    if (!a) return;
-    a->stop();
-    if (a->parent()) a->parent()->removeChild(a.get());
-  };
-  if (ani->totalFrames() <= 1) {
-    done();
-    return;
-  }
-  ani->addFrameScript(ani->totalFrames(), done);
-  ani->gotoAndPlay(1);
+  app::clips::playOnceAndRemove(ani);
 }
 
 void GiftBox::destroy() {
