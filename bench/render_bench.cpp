@@ -2,6 +2,8 @@
 // and labels, 30 of them tilted), against the cost of copying one frame buffer.
 #include <benchmark/benchmark.h>
 
+#include "FrameVsCopy.h"
+
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -105,28 +107,14 @@ void frames(benchmark::State& state, bool cache, bool spin) {
   Scene sc = buildScene();
   Renderer r(kW, kH);
   r.setCacheEnabled(cache);
-  std::vector<uint32_t> from(size_t(kW) * kH, 0xFF123456u), to(size_t(kW) * kH);
   r.render(*sc.root);  // warm the cache and the bitmap wrappers
   r.resetStats();
-  using Clock = std::chrono::steady_clock;
-  double frameNs = 0, copyNs = 0;
-  for (auto _ : state) {
+  measureFrameAgainstCopy(state, kW, kH, [&] {
     if (spin)
       for (auto& t : sc.turning) t->rotation += 3;
-    auto t0 = Clock::now();
     r.render(*sc.root);
-    auto t1 = Clock::now();
-    std::memcpy(to.data(), from.data(), to.size() * 4);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-    auto t2 = Clock::now();
-    frameNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-    copyNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-  }
+  });
   double n = double(state.iterations());
-  state.counters["frame_ms"] = frameNs / n / 1e6;
-  state.counters["memcpy_ms"] = copyNs / n / 1e6;
-  state.counters["frame_per_memcpy"] = copyNs > 0 ? frameNs / copyNs : 0;
   CacheStats st = r.stats();
   state.counters["hits_per_frame"] = double(st.hits) / n;
   state.counters["direct_per_frame"] = double(st.direct) / n;
