@@ -1,6 +1,7 @@
 #include "cartoons/VPlayerAndroid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/GameData.h"
 #include "app/Log.h"
@@ -162,13 +163,13 @@ void VPlayerAndroid::onStatus(platform::Event& e) {
     bar_->setPause();
     onPlayComplete();
   } else if (c == VideoCodes::SEEK_BEGIN) {
-    // The sign shows while the stream looks for the new position ...
-    setLoading(true);
-  } else if (c == VideoCodes::SEEK_DONE) {
-    // ... and once it is there the film goes on, unless the user had paused it.
+    // The stream has taken the new position: the film goes on, unless the user paused it ...
     setLoading(false);
     if (status_ == STATUS_PAUSED) stream_->pause();
     else stream_->resume();
+  } else if (c == VideoCodes::SEEK_DONE) {
+    // ... and the sign shows while it refills, until its buffer is full again.
+    setLoading(true);
   } else if (c == VideoCodes::PAUSED) {
     checkTime_ = checkUI_ = false;
     stopChecks();
@@ -214,12 +215,18 @@ void VPlayerAndroid::onCtrlBarDragStop(double p) {
 }
 
 void VPlayerAndroid::onMetaData(const platform::Value& info) {
+  // Metadata comes from outside: a field of the wrong type counts as missing.
+  auto number = [&info](const char* key) {
+    if (!info.is_object()) return 0.0;
+    auto it = info.find(key);
+    return it != info.end() && it->is_number() && std::isfinite(it->get<double>()) ? it->get<double>() : 0.0;
+  };
   if (info.is_object())
     for (auto& [k, v] : info.items()) app::log(this, "metadata", k, v);
-  duration_ = info.is_object() && info.contains("duration") && info["duration"].is_number() ? info["duration"].get<double>() : 0;
+  duration_ = std::max(0.0, number("duration"));
   if (duration_ != 0) bar_->setDuration(duration_);
-  double w = info.value("width", 0.0), h = info.value("height", 0.0);
-  if (w != 0 && h != 0) aspect_ = w / h;
+  const double w = number("width"), h = number("height");
+  if (w > 0 && h > 0) aspect_ = w / h;
 }
 
 void VPlayerAndroid::onCuePoint(const platform::Value& info) { app::log(this, "cue point", info); }

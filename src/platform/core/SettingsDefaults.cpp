@@ -39,6 +39,10 @@ Value settingsDefaults() {
       {"webTimeoutMs", 30000},
       {"webMaxBodyBytes", 33554432},
       {"webMaxRedirects", 5},
+      // Films: "film" decodes them, "testcard" plays a moving card of the film's nominal length;
+      // the size cap of one film's download.
+      {"videoStream", "film"},
+      {"filmMaxBytes", 4294967296.0},
       {"reachabilityIntervalMs", 3000},
       {"reachabilityTimeoutMs", 5000},
       // Decoded pictures: longest side and pixel count.

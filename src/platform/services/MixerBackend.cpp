@@ -28,7 +28,38 @@ void onVoiceDone(int voice) {
   ended.push_back(play);
 }
 
+class QueueSink : public PcmSink {
+ public:
+  explicit QueueSink(SDL_AudioDeviceID dev) : dev_(dev) { SDL_PauseAudioDevice(dev_, 0); }
+  ~QueueSink() override { SDL_CloseAudioDevice(dev_); }
+  void push(const int16_t* samples, size_t frames) override {
+    // More than two seconds waiting means the device is not draining: drop rather than grow.
+    if (SDL_GetQueuedAudioSize(dev_) > Uint32(RATE * CHANNELS * sizeof(int16_t) * 2)) return;
+    SDL_QueueAudio(dev_, samples, Uint32(frames * CHANNELS * sizeof(int16_t)));
+  }
+  void setPaused(bool paused) override { SDL_PauseAudioDevice(dev_, paused ? 1 : 0); }
+  void clear() override { SDL_ClearQueuedAudio(dev_); }
+
+ private:
+  SDL_AudioDeviceID dev_;
+};
+
 }  // namespace
+
+std::unique_ptr<PcmSink> MixerBackend::openPcm() {
+  if (!open()) return silentPcmSink();
+  SDL_AudioSpec want{};
+  want.freq = PcmSink::RATE;
+  want.format = AUDIO_S16SYS;
+  want.channels = PcmSink::CHANNELS;
+  want.samples = 1024;
+  SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (dev == 0) {
+    trace(std::string("[Sound] no device for a film's sound: ") + SDL_GetError());
+    return silentPcmSink();
+  }
+  return std::make_unique<QueueSink>(dev);
+}
 
 MixerBackend::MixerBackend(SoundLibrary& library) : library_(library) {}
 
