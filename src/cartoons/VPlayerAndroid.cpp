@@ -5,6 +5,7 @@
 
 #include "app/GameData.h"
 #include "app/Log.h"
+#include "app/sound/SoundCtrller.h"
 #include "cartoons/CtrlBar.h"
 #include "cartoons/ViewParts.h"
 #include "platform/core/Clock.h"
@@ -181,6 +182,11 @@ void VPlayerAndroid::onStatus(platform::Event& e) {
 }
 
 void VPlayerAndroid::onFrame(platform::Event&) {
+  // The film's sound is silent while the app is away or a full-screen ad shows.
+  if (stream_) {
+    auto snd = app::sound::SoundCtrller::getInstance();
+    stream_->setVolume(snd->isAutoMute || snd->isAdMute ? 0 : 1);
+  }
   if (checkTime_ && stream_) bar_->setTime(stream_->time());
   if (checkUI_ && uiStatus_ == UI_STATUS_NORMAL && now() - idle_ > HIDE_AFTER_MS) hideBar();
 }
@@ -297,6 +303,14 @@ void VPlayerAndroid::setFullScreen(bool b) {
       loading->x = rect_.x + rect_.width / 2;
       loading->y = rect_.y + rect_.height / 2;
     }
+    // Without a hardware surface the ordinary rectangle fills the screen itself (the picture
+    // inside it is already fitted to the film's shape).
+    if (video_) {
+      const double fit = std::min(W / 1280, H / 720);
+      video_->scaleX = video_->scaleY = fit;
+      video_->x = (W - 1280 * fit) / 2;
+      video_->y = (H - 720 * fit) / 2;
+    }
   } else if (!b && full_) {
     full_ = false;
     view_->x = saved_.x;
@@ -308,6 +322,7 @@ void VPlayerAndroid::setFullScreen(bool b) {
       bg->setHeight(saved_.bgH);
     }
     rect_ = saved_.rect;
+    if (video_) video_->x = 44, video_->y = 50, video_->scaleX = video_->scaleY = 1;
     if (loading) loading->x = saved_.loadingX, loading->y = saved_.loadingY, loading->scaleX = loading->scaleY = saved_.loadingScale;
   }
 }

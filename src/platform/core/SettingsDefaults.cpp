@@ -32,6 +32,11 @@ Value settingsDefaults() {
       {"windowTitle", "Seaside"},
       {"windowQuitAfterMs", 0},
       {"windowShot", ""},
+      // The class the window and `start` without a name begin with (empty: the game's root);
+      // the film stage's address and full screen (cartoons.demo::FilmDemo).
+      {"rootClass", ""},
+      {"filmDemoUrl", ""},
+      {"filmDemoFullScreen", false},
       // Renderer: memory cap of the raster cache of drawn content, in megabytes.
       {"renderCacheMB", 128},
       // Web requests: time-outs, the reply size cap and redirects; reachability probes.

@@ -52,6 +52,9 @@ struct FilmDecoder::Av {
 };
 
 FilmDecoder::FilmDecoder(Options options) : options_(std::move(options)), av_(std::make_unique<Av>()) {
+  // The library's own chatter stays out of the game's output; failures reach the trace.
+  static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
+  (void)quiet;
   worker_ = std::thread([this] { run(); });
 }
 
@@ -362,7 +365,7 @@ void FilmDecoder::decodeLoop() {
     int rc = av_read_frame(a.fmt, a.packet);
     if (rc < 0) {
       // The end of the input, or the input broke off: what the decoders hold still comes out.
-      const bool broke = rc != AVERROR_EOF && !stop_;
+      const bool broke = (rc != AVERROR_EOF || !input_->error().empty() || a.io->error < 0) && !stop_;
       avcodec_send_packet(a.video, nullptr);
       drain(a.video, true, gen);
       if (a.sound) {

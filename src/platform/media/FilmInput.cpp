@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/web/TransferOptions.h"
 #include "platform/web/UrlPolicy.h"
 
 namespace platform {
@@ -62,6 +63,7 @@ class HttpInput : public FilmInput {
 
   int read(uint8_t* buf, int n) override {
     if (pos_ >= bufStart_ + int64_t(buf_.size())) {
+      if (broken_) return -1;
       if (size_ >= 0 && pos_ >= size_) return 0;
       if (whole_) return 0;
       if (!fetch(pos_)) return -1;
@@ -76,6 +78,8 @@ class HttpInput : public FilmInput {
 
   bool seekTo(int64_t offset) override {
     if (offset < 0 || (size_ >= 0 && offset > size_)) return false;
+    // After a break only what arrived can be read again.
+    if (broken_ && (offset < bufStart_ || offset > bufStart_ + int64_t(buf_.size()))) return false;
     if (whole_ && offset > int64_t(buf_.size())) return false;
     pos_ = offset;
     return true;
@@ -134,26 +138,20 @@ class HttpInput : public FilmInput {
       curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
       curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
       curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, err);
-      curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
-      curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 0L);
-      curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
-      curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
-      curl_easy_setopt(curl_, CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
-      curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-      curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, limits_.timeoutMs);
-      curl_easy_setopt(curl_, CURLOPT_USERAGENT, "seaside");
+      applyTransferRules(curl_, limits_.connectTimeoutMs, limits_.timeoutMs);
       CURLcode rc = curl_easy_perform(curl_);
       if (stop_.load()) {
         error_ = "stopped";
         return false;
       }
-      if (rc != CURLE_OK) {
-        error_ = std::string("transfer failed: ") + (err[0] ? err : curl_easy_strerror(rc));
-        return false;
-      }
       long status = 0;
       curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
+      if (rc != CURLE_OK) {
+        error_ = std::string("transfer failed: ") + (err[0] ? err : curl_easy_strerror(rc));
+        // What arrived before a reply broke off still plays; reading past it fails.
+        if (incoming_.empty() || (status != 200 && status != 206)) return false;
+        broken_ = true;
+      }
       if (status >= 300 && status < 400 && !location_.empty()) {
         if (hop >= limits_.maxRedirects) {
           error_ = "too many redirects";
@@ -188,7 +186,7 @@ class HttpInput : public FilmInput {
         // The server sent everything: keep it as the whole film.
         whole_ = true;
         bufStart_ = 0;
-        size_ = int64_t(incoming_.size());
+        if (!broken_) size_ = int64_t(incoming_.size());
       } else if (status == 416 && size_ >= 0 && from >= size_) {
         incoming_.clear();
         bufStart_ = from;
@@ -209,7 +207,7 @@ class HttpInput : public FilmInput {
   CURL* curl_;
   std::vector<uint8_t> buf_, incoming_;
   int64_t bufStart_ = 0, pos_ = 0, size_ = -1, rangeTotal_ = -1;
-  bool whole_ = false;
+  bool whole_ = false, broken_ = false;
   std::string location_;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <mutex>
 
 #include "platform/core/Clock.h"
@@ -28,37 +29,75 @@ void onVoiceDone(int voice) {
   ended.push_back(play);
 }
 
-class QueueSink : public PcmSink {
+// Pushed sound reaches the device through the mixer's music hook (the game's music plays as
+// an ordinary voice, so the hook is free): one stream at a time, the newest owns it.
+struct PushedSound {
+  std::mutex mu;
+  std::deque<int16_t> samples;
+  bool paused = false;
+  int owner = 0;
+};
+PushedSound pushed;
+
+void mixPushed(void*, Uint8* stream, int len) {
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  size_t n = size_t(len) / sizeof(int16_t);
+  std::lock_guard<std::mutex> lock(pushed.mu);
+  size_t i = 0;
+  if (!pushed.paused)
+    for (; i < n && !pushed.samples.empty(); ++i) {
+      out[i] = pushed.samples.front();
+      pushed.samples.pop_front();
+    }
+  for (; i < n; ++i) out[i] = 0;
+}
+
+class HookSink : public PcmSink {
  public:
-  explicit QueueSink(SDL_AudioDeviceID dev) : dev_(dev) { SDL_PauseAudioDevice(dev_, 0); }
-  ~QueueSink() override { SDL_CloseAudioDevice(dev_); }
-  void push(const int16_t* samples, size_t frames) override {
-    // More than two seconds waiting means the device is not draining: drop rather than grow.
-    if (SDL_GetQueuedAudioSize(dev_) > Uint32(RATE * CHANNELS * sizeof(int16_t) * 2)) return;
-    SDL_QueueAudio(dev_, samples, Uint32(frames * CHANNELS * sizeof(int16_t)));
+  explicit HookSink(int id) : id_(id) {}
+  ~HookSink() override {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    if (pushed.owner != id_) return;
+    pushed.owner = 0;
+    pushed.samples.clear();
   }
-  void setPaused(bool paused) override { SDL_PauseAudioDevice(dev_, paused ? 1 : 0); }
-  void clear() override { SDL_ClearQueuedAudio(dev_); }
+  void push(const int16_t* samples, size_t frames) override {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    // More than two seconds waiting means the device is not draining: drop rather than grow.
+    if (pushed.owner != id_ || pushed.samples.size() > size_t(RATE * CHANNELS * 2)) return;
+    pushed.samples.insert(pushed.samples.end(), samples, samples + frames * CHANNELS);
+  }
+  void setPaused(bool paused) override {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    if (pushed.owner == id_) pushed.paused = paused;
+  }
+  void clear() override {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    if (pushed.owner == id_) pushed.samples.clear();
+  }
 
  private:
-  SDL_AudioDeviceID dev_;
+  int id_;
 };
 
 }  // namespace
 
 std::unique_ptr<PcmSink> MixerBackend::openPcm() {
   if (!open()) return silentPcmSink();
-  SDL_AudioSpec want{};
-  want.freq = PcmSink::RATE;
-  want.format = AUDIO_S16SYS;
-  want.channels = PcmSink::CHANNELS;
-  want.samples = 1024;
-  SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (dev == 0) {
-    trace(std::string("[Sound] no device for a film's sound: ") + SDL_GetError());
+  if (rate_ != PcmSink::RATE || channels_ != PcmSink::CHANNELS) {
+    trace("[Sound] the audio device's format does not fit a film's sound; it stays silent");
     return silentPcmSink();
   }
-  return std::make_unique<QueueSink>(dev);
+  static int nextId = 0;
+  const int id = ++nextId;
+  {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    pushed.owner = id;
+    pushed.paused = false;
+    pushed.samples.clear();
+  }
+  Mix_HookMusic(mixPushed, nullptr);
+  return std::make_unique<HookSink>(id);
 }
 
 MixerBackend::MixerBackend(SoundLibrary& library) : library_(library) {}
@@ -66,6 +105,7 @@ MixerBackend::MixerBackend(SoundLibrary& library) : library_(library) {}
 MixerBackend::~MixerBackend() {
   if (state_ != State::Open) return;
   for (auto& v : voicePlay) v = 0;
+  Mix_HookMusic(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_ChannelFinished(nullptr);
   for (int i = 0; i < VOICES; ++i) release(i);

@@ -27,7 +27,7 @@ class MixerBackend : public SoundBackend {
   void setVolume(int play, double volume, double pan) override;
   double position(int play) const override;
   void takeFinished(std::vector<int>& out) override;
-  // A device of its own beside the mixer's, fed from a queue.
+  // Mixed in through the mixer's music hook, fed from a queue.
   std::unique_ptr<PcmSink> openPcm() override;
 
   static constexpr int VOICES = 32;
