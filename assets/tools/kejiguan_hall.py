@@ -134,7 +134,7 @@ def water_area(lib):
     top, bottom, left, right = -520, 700, -560, 586
     kids = [
         # The glass: a light tint, glare streaks and the frame.
-        c(rect=[left, top, 1118, bottom - top], fill="#c9f1ff", alpha=0.3),
+        c(rect=[left, top, 1118, bottom - top], fill="#c9f1ff", alpha=0.34),
         poly([(-470, -470), (-420, -470), (-620 + 250, 300), (-420 + 30, 300)], "#ffffff", alpha=0.16),
         poly([(240, -470), (270, -470), (120, 160), (90, 160)], "#ffffff", alpha=0.14),
         c(symbol=NS + "TankBubbles", at=[-330, 420]),
@@ -352,7 +352,7 @@ def room():
               c(polygon=[x - 40, 70, x + 40, 70, x + 24, 40, x - 24, 40], fill="#ffe082", stroke="#8d6e63")]
     # A planet mobile over the bench, an atom and a rocket picture on the wall.
     k += planet(1620, 170, 40, "#ff8a65") + planet(1740, 120, 28, "#4fc3f7") + planet(1860, 200, 46, "#ffd54f", True)
-    ax, ay = 4060, 250
+    ax, ay = 4680, 200
     k += [c(ellipse=[ax - 110, ay - 34, 220, 68], fill="none", stroke="#7e57c2", strokeWidth=6)]
     k += [c(ellipse=[ax - 110, ay - 34, 220, 68], fill="none", stroke="#26a69a", strokeWidth=6, rotation=60)]
     k += [c(ellipse=[ax - 110, ay - 34, 220, 68], fill="none", stroke="#ef5350", strokeWidth=6, rotation=-60)]

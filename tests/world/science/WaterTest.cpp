@@ -86,6 +86,9 @@ TEST_F(WaterTest, ObjectsSinkOntoTheSlopeLieOnTheBankOrFloatInTheWater) {
       // On the left it sinks onto the slope under its centre, then keeps its left edge right of
       // where the centre met the slope: half its width.
       {"left part, sinks onto the slope", {-300, 100}, true, 441.551, 30},
+      // Let go below the slope's end, it is first lifted to 508, which is still above the
+      // slope there: it goes on down onto the slope instead of hanging above it.
+      {"left part, lifted off the front edge, then onto the slope", {-380, 600}, true, 513.941, 30},
       {"left part, kept off the wall", {-520, 100}, true, 0, 0},
   };
   for (auto& c : cases) {
