@@ -8,6 +8,7 @@
 #include "engine/events/DragEvent.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/timeline/ClassRegistry.h"
+#include "world/common/SteppedAnimation.h"
 #include "world/kejiguan/GoldenBall.h"
 
 namespace world::kejiguan {
@@ -73,22 +74,19 @@ void Frog::doAction(const platform::Value& a) {
 void Frog::startShow() {
   firstTime = false;
   gotoAndStop(FRAME_SHOW);
-  auto* first = numChildren() > 0 ? dynamic_cast<platform::MovieClip*>(getChildAt(0)) : nullptr;
-  if (!first) {
+  show_ = common::startSteppedAnimation(*this);
+  if (!show_) {
     app::log(this, "frame 3 has no show; the ball comes at once");
     gotoAndStop(FRAME_BALL);
     return;
   }
-  show_ = std::static_pointer_cast<platform::MovieClip>(first->self());
-  show_->gotoAndStop(1);
   app::Ticker::getInstance()->addListener(&Frog::onTick, this);
 }
 
 void Frog::onTick(app::Payload&) {
   if (!show_) return;
   auto keep = self();
-  show_->nextFrame();
-  if (show_->currentFrame() < show_->totalFrames()) return;
+  if (!common::stepAnimation(*show_)) return;
   show_.reset();
   app::Ticker::getInstance()->removeListener(&Frog::onTick, this);
   auto eggs = CaiDanController::getInstance();

@@ -4,6 +4,7 @@
 #include "app/Ticker.h"
 #include "app/rewards/RewardsCollection.h"
 #include "app/sound/SoundCtrller.h"
+#include "world/common/SteppedAnimation.h"
 
 namespace world::kejiguan {
 
@@ -54,21 +55,15 @@ void QuanXiTouYing::handleClick() {
 
 void QuanXiTouYing::switchTo(int frame) {
   gotoAndStop(frame);
-  auto* first = numChildren() > 0 ? dynamic_cast<platform::MovieClip*>(getChildAt(0)) : nullptr;
-  if (!first) {
-    // Without the animation the switch is over at once.
-    gotoAndStop(frame == FRAME_GOING_OFF ? FRAME_OFF : FRAME_ON);
-    return;
-  }
-  ani_ = std::static_pointer_cast<platform::MovieClip>(first->self());
-  ani_->gotoAndStop(1);
+  ani_ = common::startSteppedAnimation(*this);
+  // Without the animation the switch is over at once.
+  if (!ani_) gotoAndStop(frame == FRAME_GOING_OFF ? FRAME_OFF : FRAME_ON);
 }
 
 void QuanXiTouYing::onTick(app::Payload&) {
   if (!ani_) return;
   auto keep = self();
-  ani_->nextFrame();
-  if (ani_->currentFrame() < ani_->totalFrames()) return;
+  if (!common::stepAnimation(*ani_)) return;
   ani_.reset();
   gotoAndStop(currentFrame() == FRAME_GOING_OFF ? FRAME_OFF : FRAME_ON);
 }

@@ -1,5 +1,6 @@
 // The skeleton and the jigsaw game where the hall holds them: played with fingers in the hall,
 // without the hall ever panning, and the bones' resting places far enough from their homes.
+#include "world/kejiguan/PressablePoint.h"
 #include "world/science/ScienceTest.h"
 
 using platform::Point;
@@ -8,21 +9,10 @@ using world::kejiguan::PuzzleGame;
 
 class GamesTest : public ScienceTest {
  protected:
-  // A stage point on the object that the object itself answers.
   Point grab(const platform::DisplayObject& o) {
-    auto b = o.getBounds(nullptr);
-    const auto* box = dynamic_cast<const platform::DisplayObjectContainer*>(&o);
-    Point best{b.x + b.width / 2, b.y + b.height / 2};
-    double bestD = 1e18;
-    for (double y = b.y + 2; y < b.y + b.height; y += 4)
-      for (double x = b.x + 2; x < b.x + b.width; x += 4) {
-        auto* hit = stage_->hitTarget(x, y);
-        if (hit != &o && !(box && box->contains(hit))) continue;
-        double d = std::hypot(x - (b.x + b.width / 2), y - (b.y + b.height / 2));
-        if (d < bestD) bestD = d, best = {x, y};
-      }
-    EXPECT_LT(bestD, 1e17) << o.name << " cannot be pressed in the hall";
-    return best;
+    auto p = pressablePoint(*stage_, o);
+    EXPECT_TRUE(p) << o.name << " cannot be pressed in the hall";
+    return p.value_or(Point{});
   }
   // The stage point over a point of the game's space.
   Point stageIn(const platform::DisplayObject& game, Point p) const { return game.localToGlobal(p); }
