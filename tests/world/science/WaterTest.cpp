@@ -144,3 +144,15 @@ TEST_F(WaterTest, TheTurtleShowsItsRippleInTheWaterAndHidesItWhileHeld) {
   EXPECT_EQ(t.parent(), &water().topSprite());
   EXPECT_FALSE(ripple->visible);
 }
+
+TEST_F(WaterTest, ASwimmerLeftInTheHallIsStillSwimmingThereWhenTheChildComesBack) {
+  auto p = person(4);
+  dropAt(p, fromWater({-200, 100}));
+  ASSERT_EQ(p->parent(), &water().waterSprite());
+  leave();
+  enter("kejiguan");
+  EXPECT_EQ(p->parent(), &water().waterSprite());
+  EXPECT_TRUE(p->isFloating);
+  EXPECT_NEAR(inWater(*p).x, -200, 1e-6);
+  EXPECT_FALSE(inTray(4));
+}
