@@ -110,8 +110,13 @@ def tank_back():
     slope_r = SLOPE[1]
     k.append(poly(to_hall([(-560, 700), slope_l, slope_r, (-10, 230), (-10, 700)]), SAND, stroke=SAND_DARK,
                   strokeWidth=3))
-    k.append(poly(to_hall([(-60, 200), (-22, 176), (30, 196), (70, 330), (60, 520), (-10, 560), (-50, 330)]), ROCK,
-                  stroke=ROCK_DARK, strokeWidth=3))
+    # A pile of round stones where the slope ends.
+    for cx, cy, rx, ry in ((0, 520, 80, 60), (-30, 420, 60, 55), (30, 340, 55, 50), (-10, 250, 45, 40),
+                           (40, 460, 50, 45)):
+        k.append(c(ellipse=[cx - rx + WATER[0], cy - ry + WATER[1], 2 * rx, 2 * ry], fill=ROCK, stroke=ROCK_DARK,
+                   strokeWidth=3))
+        k.append(c(ellipse=[cx - rx * 0.5 + WATER[0], cy - ry * 0.7 + WATER[1], rx * 0.6, ry * 0.35],
+                   fill="#8a879a"))
     k.append(poly(to_hall([(-20, 700), (-20, 520), (60, 512), (111, 508), (240, 520), (240, 700)]), SAND,
                   stroke=SAND_DARK, strokeWidth=3))
     k.append(poly(to_hall([SHORE[0], SHORE[1], (470, 128), (560, 122), (560, 700), (111, 700)]), "#f3dca0",
@@ -357,6 +362,16 @@ def room():
     k += [c(ellipse=[ax - 110, ay - 34, 220, 68], fill="none", stroke="#26a69a", strokeWidth=6, rotation=60)]
     k += [c(ellipse=[ax - 110, ay - 34, 220, 68], fill="none", stroke="#ef5350", strokeWidth=6, rotation=-60)]
     k += [c(circle=[ax, ay, 20], fill="#ffca28", stroke="#f57f17", strokeWidth=3)]
+    # A rocket picture between the aquarium and the doorway.
+    k += [c(rect=[1170, 150, 170, 220], fill="#1a237e", stroke="#8d6e63", strokeWidth=8),
+          c(circle=[1200, 185, 4], fill="#ffffff"), c(circle=[1300, 200, 3], fill="#ffffff"),
+          c(circle=[1230, 330, 3], fill="#ffffff"), c(circle=[1310, 300, 14], fill="#ffcc80"),
+          c(path="M 1255 180 Q 1285 215 1280 290 L 1230 290 Q 1225 215 1255 180 Z", fill="#eceff1",
+            stroke="#455a64", strokeWidth=3),
+          c(circle=[1255, 235, 10], fill="#4fc3f7", stroke="#455a64", strokeWidth=2),
+          c(polygon=[1230, 265, 1212, 300, 1232, 292], fill="#e53935"),
+          c(polygon=[1280, 265, 1298, 300, 1278, 292], fill="#e53935"),
+          c(polygon=[1238, 290, 1255, 345, 1272, 290], fill="#ffb300")]
     # The doorway behind the arrival point.
     k += [c(roundRect=[1380, 220, 170, 250, 80], fill="#8d6e63", stroke="#4e342e", strokeWidth=4),
           c(roundRect=[1396, 236, 138, 234, 66], fill="#fff3c4"),
