@@ -340,6 +340,13 @@ def planet(x, y, r, col, ring=False):
     return k
 
 
+def atom(lib):
+    k = [c(ellipse=[-110, -34, 220, 68], fill="none", stroke=col, strokeWidth=6, rotation=rot)
+         for col, rot in (("#7e57c2", 0), ("#26a69a", 60), ("#ef5350", -60))]
+    k.append(c(circle=[0, 0, 20], fill="#ffca28", stroke="#f57f17", strokeWidth=3))
+    lib[NS + "AtomArt"] = {"frames": 1, "children": k}
+
+
 def room():
     k = [c(rect=[0, 0, W, WALL_BOTTOM], fill="#dff1f7"),
          c(rect=[0, WALL_BOTTOM - 70, W, 70], fill="#b3d9e6"),
@@ -357,11 +364,7 @@ def room():
               c(polygon=[x - 40, 70, x + 40, 70, x + 24, 40, x - 24, 40], fill="#ffe082", stroke="#8d6e63")]
     # A planet mobile over the bench, an atom and a rocket picture on the wall.
     k += planet(1620, 170, 40, "#ff8a65") + planet(1740, 120, 28, "#4fc3f7") + planet(1860, 200, 46, "#ffd54f", True)
-    ax, ay = 4680, 200
-    k += [c(ellipse=[ax - 110, ay - 34, 220, 68], fill="none", stroke="#7e57c2", strokeWidth=6)]
-    k += [c(ellipse=[ax - 110, ay - 34, 220, 68], fill="none", stroke="#26a69a", strokeWidth=6, rotation=60)]
-    k += [c(ellipse=[ax - 110, ay - 34, 220, 68], fill="none", stroke="#ef5350", strokeWidth=6, rotation=-60)]
-    k += [c(circle=[ax, ay, 20], fill="#ffca28", stroke="#f57f17", strokeWidth=3)]
+    k += [c(symbol=NS + "AtomArt", at=[4680, 330])]
     # A rocket picture between the aquarium and the doorway.
     k += [c(rect=[1170, 150, 170, 220], fill="#1a237e", stroke="#8d6e63", strokeWidth=8),
           c(circle=[1200, 185, 4], fill="#ffffff"), c(circle=[1300, 200, 3], fill="#ffffff"),
@@ -410,6 +413,7 @@ def main():
     frog(lib)
     bench(lib)
     projector(lib)
+    atom(lib)
     lib["KeJiGuanAreas"] = {"frames": 1, "children": areas()}
     lib["KeJiGuanContainer"] = {"frames": 1, "children": [
         c(name="water", symbol=NS + "WaterArea", at=list(WATER)),
