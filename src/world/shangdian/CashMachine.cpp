@@ -132,6 +132,12 @@ void CashMachine::handOut(Point at, platform::Event* press) {
   }
 }
 
+bool CashMachine::getNumber(std::string_view key, double& out) const {
+  if (key == "money") return out = money, true;
+  if (key == "prints") return out = prints_, true;
+  return Click2Play::getNumber(key, out);
+}
+
 void CashMachine::backToIdle() {
   waiting_ = false;
   invoiceView_.reset();

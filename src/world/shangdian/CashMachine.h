@@ -34,6 +34,8 @@ class CashMachine : public engine::base::Click2Play {
   int printCount() const { return prints_; }
   // Whether a printed receipt is waiting to be pulled out.
   bool receiptWaiting() const { return waiting_; }
+  // Adds "money" and "prints" (read-only) for the headless runner.
+  bool getNumber(std::string_view key, double& out) const override;
 
  private:
   void onPrinted();
