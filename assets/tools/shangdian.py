@@ -400,9 +400,14 @@ def room(lib):
                c(symbol=NS + "TiaoWeiPing2", name="tiaowei2", at=[d2[0] + 30, d2[1] - 118])]
     things += placements_of_stones()
     lib["ShangdianContainer"] = {"frames": 1, "children": things}
+    # Things let go on the wall fall to its foot; things let go in front of the counter's face
+    # (which the counter does not take) fall to the floor before it instead of hiding behind it.
+    cx, cy = COUNTER
     lib["ShangdianAreas"] = {"frames": 1, "children": [
         c(symbol="ui.disableShapes::Disable2Bottom", name="wall", at=[-20, -40], scaleX=(W + 40) / 100.0,
-          scaleY=(WALL + 50) / 100.0)]}
+          scaleY=(WALL + 50) / 100.0),
+        c(symbol="ui.disableShapes::Disable2Bottom", name="counterFront", at=[cx - 80, cy + 100], scaleX=4.5,
+          scaleY=2.3)]}
     lib["ui.stores::ShangDian"] = {"frames": 1, "children": wall + floor + [
         c(symbol="ShangdianContainer", name="containerView"),
         c(symbol="ShangdianAreas", name="areaViews")]}
