@@ -24,6 +24,7 @@ CHAIRS = [1620, 2080, 2320, 2780]
 CHAIR_Y = 734
 COUNTER = (3000, 690)
 SHELF = (3720, 700)
+BIN = (2230, 1000)
 
 
 def flat(points):
@@ -327,6 +328,22 @@ def fixtures(lib):
     lib[NS + "HuoJia"] = {"frames": 1, "children": shelf}
 
 
+# ---- the bin --------------------------------------------------------------------------------
+
+def rubbish_bin(lib):
+    # The bin's mouth is the engine's hit box (-63, -102, 131 x 111); the lid swings open once.
+    lid = dict(roundRect=[-66, -14, 132, 16, 6], fill="#43a047", stroke="#1b5e20", strokeWidth=3, y=-100)
+    lib[NS + "LaJiTong"] = {"frames": 12, "children": [
+        c(ellipse=[-64, 0, 128, 18], fill="#000000", alpha=0.12),
+        c(path="M -58 -96 L 58 -96 L 48 8 L -48 8 Z", fill="#66bb6a", stroke="#1b5e20", strokeWidth=4),
+        c(path="M -30 -80 L -26 -6 M 0 -80 L 0 -6 M 30 -80 L 26 -6", fill="none", stroke="#81c784", strokeWidth=6),
+        c(circle=[-16, -56, 6], fill="#1b5e20"), c(circle=[16, -56, 6], fill="#1b5e20"),
+        c(path="M -16 -38 Q 0 -24 16 -38", fill="none", stroke="#1b5e20", strokeWidth=4),
+        c(path="M 30 -70 Q 44 -84 52 -70 Q 44 -60 30 -70 Z", fill="#c5e1a5", stroke="#33691e", strokeWidth=2),
+        c(name="lid", frames=1, **lid),
+        c(name="lid", frames=[2, 12], rotation={"from": 0, "to": -40}, **lid)]}
+
+
 # ---- the room -------------------------------------------------------------------------------
 
 def room(lib):
@@ -398,6 +415,8 @@ def room(lib):
                c(symbol=NS + "Cup", name="cup", at=[d1[0] + 100, d1[1] - 75]),
                c(symbol=NS + "TiaoWeiPing1", name="tiaowei1", at=[d2[0] - 40, d2[1] - 118]),
                c(symbol=NS + "TiaoWeiPing2", name="tiaowei2", at=[d2[0] + 30, d2[1] - 118])]
+    # A bin for the shards: thrown away, they bring the whole plate or cup back to its table.
+    things.append(c(symbol=NS + "LaJiTong", name="bin", at=list(BIN)))
     things += placements_of_stones()
     lib["ShangdianContainer"] = {"frames": 1, "children": things}
     # Things let go on the wall fall to its foot; things let go in front of the counter's face
@@ -421,6 +440,7 @@ def main():
     register(lib)
     tableware(lib)
     goods(lib)
+    rubbish_bin(lib)
     characters.OUT = OUT
     write(lib)
 

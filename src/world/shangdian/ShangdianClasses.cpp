@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RubbishBin.h"
 #include "world/shangdian/CashMachine.h"
 #include "world/shangdian/ShopGoods.h"
 #include "world/shangdian/ShopShelves.h"
@@ -19,6 +20,7 @@ void registerShangdianClasses(platform::ClassRegistry& r) {
   r.add<CashMachine>(CashMachine::CLASS_NAME);
   r.add<CashScreen>(CashScreen::CLASS_NAME);
   r.add<Invoice>(Invoice::CLASS_NAME);
+  r.add<engine::base::RubbishBin>("ui.shangdian::LaJiTong");
   r.add<PanZi>(PanZi::CLASS_NAME);
   r.add<Cup>(Cup::CLASS_NAME);
   r.add<BrokenPlante>(BrokenPlante::CLASS_NAME);

@@ -171,7 +171,9 @@ TEST_F(ShopTest, TheArtHoldsWhatTheShopAsksFor) {
                   .child("containerView/tiaowei1")
                   .child("containerView/tiaowei2")
                   .child("containerView/cashCenter/cashMachine")
+                  .child("containerView/bin")
                   .check());
+  EXPECT_TRUE(AssetContract("ui.shangdian::LaJiTong").frames(2).check());
   EXPECT_TRUE(AssetContract("ui.shangdian::FrontHuoJia").child("food1").child("food2").child("food3").check());
   EXPECT_TRUE(AssetContract("ui.shangdian::CashMachine").frames(3).child("invoiceView", 20).check());
   EXPECT_TRUE(AssetContract("ui.shangdian::CashScreen").text("_txt").check());

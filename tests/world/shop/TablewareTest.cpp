@@ -1,6 +1,7 @@
 // The plate, the cup and the seasoning bottles: an empty plate falling far breaks into shards
 // on the line where it lands, a full one or a short fall lands whole, a cup breaks silently,
-// the shards thrown away bring the whole thing home, and a bottle tilts while held.
+// the shards thrown into the shop's bin bring the whole thing home, and a bottle tilts while
+// held.
 #include "world/shangdian/ShopGoods.h"
 #include "world/shop/ShopTest.h"
 
@@ -63,7 +64,7 @@ TEST_F(TablewareTest, AnEmptyPlateFallingFarBreaksAndAFullOneLandsWhole) {
   EXPECT_TRUE(shards->visible);
 }
 
-TEST_F(TablewareTest, ThrowingTheShardsAwayBringsThePlateBackToTheTable) {
+TEST_F(TablewareTest, ShardsThrownIntoTheBinBringThePlateBackToTheTable) {
   auto p = plate();
   auto& desk = get<world::shangdian::Desk>("desk1");
   Point home{p->x, p->y};
@@ -72,13 +73,15 @@ TEST_F(TablewareTest, ThrowingTheShardsAwayBringsThePlateBackToTheTable) {
   waitMs(2500);
   auto shards = shardsInRoom();
   ASSERT_TRUE(shards);
-  shards->reborn();  // what the rubbish bin does at the end of its shrink
+  // Into the shop's bin: it shrinks them away in 500 ms.
+  letGo(shards, get("bin"), {0, -40});
+  waitMs(600);
   EXPECT_EQ(shards->parent(), nullptr);
   EXPECT_TRUE(shards->isDestroyed());
   EXPECT_FALSE(shards->view);
   EXPECT_EQ(p->parent(), &desk.holder());
   EXPECT_FALSE(p->visible);
-  waitMs(1100);
+  waitMs(1000);
   EXPECT_TRUE(p->visible);
   waitMs(1500);
   EXPECT_DOUBLE_EQ(p->x, home.x);
