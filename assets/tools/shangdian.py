@@ -198,9 +198,9 @@ def register(lib):
                  fill="#ffffff", stroke="#90a4ae", strokeWidth=2),
                c(rect=[-18, -62, 36, 3], fill="#b0bec5"), c(rect=[-18, -54, 26, 3], fill="#b0bec5"),
                c(circle=[-12, -26, 9], fill="#ffd54f", stroke="#c79a00", strokeWidth=2)]
-    lib["ShangdianReceipt"] = {"frames": 1, "children": receipt}
-    lib[NS + "Invoice"] = {"frames": 1, "children": receipt + [
-        c(name="_txt", text="0", box=[-4, -38, 30, 24], size=18, bold=True, color="#2e7d32")]}
+    amount = c(name="_txt", text="0", box=[-4, -38, 28, 24], size=14, bold=True, color="#2e7d32")
+    lib["ShangdianReceipt"] = {"frames": 1, "children": receipt + [amount]}
+    lib[NS + "Invoice"] = {"frames": 1, "children": receipt + [amount]}
     lib[NS + "CashScreen"] = {"frames": 1, "children": [
         c(name="_txt", text="0", box=[-40, -20, 80, 40], size=30, bold=True, color="#76ff03")]}
     kids = [

@@ -79,7 +79,10 @@ void CashMachine::onPrinted() {
     return;
   }
   mouseChildren = true;
-  if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(iv)) c->mouseChildren = false;
+  if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(iv)) {
+    c->mouseChildren = false;
+    if (auto* t = moneyField(*c)) t->text = std::to_string(money);
+  }
   invoiceView_ = iv->self();
   app::MouseTouch::addEventListener(*iv, platform::MouseEvent::MOUSE_DOWN,
                                     platform::EventListener(this, &CashMachine::onInvoiceDown));

@@ -65,6 +65,11 @@ TEST_F(CashRegisterTest, ATapPrintsAReceiptThatWaitsUntilItIsPulledOut) {
   EXPECT_EQ(m.currentFrame(), m.totalFrames());
   EXPECT_TRUE(m.receiptWaiting());
   EXPECT_TRUE(m.mouseChildren);
+  auto* drawn = dynamic_cast<platform::DisplayObjectContainer*>(m.getChildByName("invoiceView"));
+  ASSERT_TRUE(drawn);
+  auto* drawnAmount = dynamic_cast<platform::TextField*>(drawn->getChildByName("_txt"));
+  ASSERT_TRUE(drawnAmount);
+  EXPECT_EQ(drawnAmount->text, std::to_string(money));
   // A tap on the register while the receipt waits prints nothing.
   script("tap " + pt(body()));
   frames(2);
