@@ -17,6 +17,7 @@
 #include "world/outdoor/TambrilaDark.h"
 #include "world/outdoor/YeZi.h"
 #include "world/outdoor/YeZiShu.h"
+#include "world/shangdian/ShangdianClasses.h"
 #include "world/stores/StoreClasses.h"
 
 namespace world {
@@ -31,6 +32,7 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   stores::registerStoreClasses(r);
   common::registerCameraClasses(r);
   kejiguan::registerKejiguanClasses(r);
+  shangdian::registerShangdianClasses(r);
   r.add<LuDeng>(LuDeng::CLASS_NAME);
   r.add<YeZiShu1>(YeZiShu1::CLASS_NAME);
   r.add<YeZiShu2>(YeZiShu2::CLASS_NAME);
