@@ -69,6 +69,17 @@ def curve_path(dy=0):
     return s
 
 
+def band_path(half):
+    """A filled strip `half` each side of the water edge (strokes would answer presses by
+    their whole box)."""
+    s = curve_path(-half)
+    (x1, y1) = CURVE[-1][2]
+    s += " L %s %s" % (r1(x1), r1(y1 + half))
+    for (x0, y0), (cx, cy), _ in reversed(CURVE):
+        s += " Q %s %s %s %s" % (r1(cx), r1(cy + half), r1(x0), r1(y0 + half))
+    return s + " Z"
+
+
 def track(symbol_or_shape, keys, **extra):
     """Children that move an instance (or shape) through keyframes (frame, x, y, rotation,
     scaleX, alpha), linearly between neighbouring keys; one child per stretch."""
@@ -294,9 +305,9 @@ def seal_tricks(lib):
     lib["SealJuggle"] = {"frames": 56, "actions": {"1": "stop"}, "children": kids}
     lib["SealEat"] = chomp(-96, 30, "#5d1f1f")
     lib[NS + "HaiBao"] = {"frames": 4, "actions": {"1": "stop", "2": "stop", "3": "stop", "4": "stop"}, "children": [
-        c(symbol="SealSoloOne", frames=2),
-        c(symbol="SealJuggle", frames=3),
-        c(symbol="SealSoloTwo", frames=4),
+        c(symbol="SealSoloOne", name="trick", frames=2),
+        c(symbol="SealJuggle", name="trick", frames=3),
+        c(symbol="SealSoloTwo", name="trick", frames=4),
         c(symbol="SealLook", frames=1),
         c(name="body", ellipse=[-110, -50, 240, 200], fill="#ffffff", alpha=0.01),
         c(symbol="AnimalRipple", name="water", at=[30, 140]),
@@ -367,9 +378,9 @@ def dolphin_tricks(lib):
     lib["DolphinJump"] = {"frames": 60, "actions": {"1": "stop"}, "children": kids}
     lib["DolphinEat"] = chomp(205, -40, "#7a1f3a")
     lib[NS + "HaiTun"] = {"frames": 4, "actions": {"1": "stop", "2": "stop", "3": "stop", "4": "stop"}, "children": [
-        c(symbol="DolphinHoop", frames=2),
-        c(symbol="DolphinJuggle", frames=3),
-        c(symbol="DolphinJump", frames=4),
+        c(symbol="DolphinHoop", name="trick", frames=2),
+        c(symbol="DolphinJuggle", name="trick", frames=3),
+        c(symbol="DolphinJump", name="trick", frames=4),
         c(symbol="DolphinSwim", frames=1),
         c(name="body", ellipse=[-150, -130, 375, 135], fill="#ffffff", alpha=0.01),
         c(symbol="AnimalRipple", name="water", at=[40, -4], scaleX=1.4),
@@ -394,8 +405,8 @@ def pool(lib, kids):
                                                                   x + 60, r1(y + 12), x + 80, r1(y)),
                       fill="none", stroke="#8fd3ff",
                       strokeWidth=4))
-    draw.append(c(path=curve_path(), fill="none", stroke="#cfd8dc", strokeWidth=22))
-    draw.append(c(path=curve_path(), fill="none", stroke="#ffffff", strokeWidth=8))
+    draw.append(c(path=band_path(11), fill="#cfd8dc"))
+    draw.append(c(path=band_path(4), fill="#ffffff"))
     draw.append(c(path="M -1181.7 31.6 L -1181.7 %d" % POOL_BOTTOM, fill="none", stroke="#cfd8dc", strokeWidth=22))
     draw.append(c(path="M 1606.9 271.4 L 1606.9 %d" % POOL_BOTTOM, fill="none", stroke="#cfd8dc", strokeWidth=22))
     lib[NS + "PoolContainer"] = {"frames": 1, "children": draw + kids}
