@@ -590,7 +590,7 @@ def edge_markers():
         c(name="p%d" % (i + 1), circle=[0, 0, 4], fill="#1d4e7a", at=[r1(POOL[0] + px), r1(POOL[1] + py)])
         for i, (px, py) in enumerate(pts)]}
     wall = {"frames": 1, "children": [c(name="p1", circle=[0, 0, 4], fill="#1d4e7a", at=[0, WALL + 20]),
-                                      c(name="p2", circle=[0, 0, 4], fill="#1d4e7a", at=[W, WALL + 20])]}
+                                      c(name="p2", circle=[0, 0, 4], fill="#1d4e7a", at=[W, WALL + 21])]}
     return line, wall
 
 
