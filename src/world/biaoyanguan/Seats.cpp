@@ -149,6 +149,11 @@ void BeautyC::onTick(app::Payload&) { occupant(); }
 
 bool BeautyC::canAcceptItem(const engine::vo::TouchedPointItem& item) {
   if (!item.view) return false;
+  if (!picture()) {
+    // A sitter nobody could see: the chair takes no one.
+    app::log(this, "no picture p in the beauty chair; the character goes on");
+    return false;
+  }
   Point o = engine::base::positionIn(*item.view, *this);
   return std::abs(o.x - 51) < 100 && std::abs(o.y - 17) < 100;
 }

@@ -37,8 +37,10 @@ bool ShowAnimal::isIdle() const { return currentFrame() == 1 && !isEating(); }
 void ShowAnimal::onDown(platform::Event& e) {
   if (currentFrame() != 1) return;
   auto* pe = dynamic_cast<platform::PointerEvent*>(&e);
+  // Without its body art the whole animal is its grip.
   auto* body = getChildByName("body");
-  if (!pe || !body || !body->getBounds(nullptr).containsPoint(pe->stagePoint())) return;
+  platform::Rectangle grip = body ? body->getBounds(nullptr) : getBounds(nullptr);
+  if (!pe || !grip.containsPoint(pe->stagePoint())) return;
   InteractiveObj::onDown(e);
 }
 
@@ -60,7 +62,8 @@ void ShowAnimal::takeToy(const std::shared_ptr<platform::DisplayObject>& toy, in
 void ShowAnimal::startTrick(int frame) {
   gotoAndStop(frame);
   auto clip = numChildren() > 0 ? std::dynamic_pointer_cast<platform::MovieClip>(childAt(0)) : nullptr;
-  if (!clip) {
+  // The hidden toy is no trick, whatever the art left below it.
+  if (!clip || clip == toy_) {
     app::log(this, "no trick animation on frame", frame);
     trickEnded(frame);
     gotoAndStop(1);

@@ -24,20 +24,23 @@ using world::outdoor::validRectIn;
 
 ZuanQuan::ZuanQuan() { acceptableList = {Constant::TYPE_HAI_TUN}; }
 
+PoolContainer* ZuanQuan::pool() const {
+  return parent() ? dynamic_cast<PoolContainer*>(parent()->getChildByName("pool")) : nullptr;
+}
+
 bool ZuanQuan::canAcceptItem(const engine::vo::TouchedPointItem& item) {
   if (!item.view) return false;
+  if (!pool()) {
+    app::log(this, "no pool beside the hoop stand; the dolphin goes on");
+    return false;
+  }
   Point o = engine::base::positionIn(*item.view, *this);
   return std::abs(o.x - DROP_X) < DROP_REACH && std::abs(o.y - DROP_Y) < DROP_REACH;
 }
 
 void ZuanQuan::handleDrop(engine::vo::TouchedPointItem& item) {
   auto* dolphin = dynamic_cast<HaiTun*>(item.view.get());
-  auto* pool = parent() ? dynamic_cast<PoolContainer*>(parent()->getChildByName("pool")) : nullptr;
-  if (!dolphin || !pool) {
-    app::log(this, "no pool beside the hoop stand");
-    return;
-  }
-  pool->zuanQuan(*dolphin);
+  if (auto* p = pool(); dolphin && p) p->zuanQuan(*dolphin);
 }
 
 std::optional<Rectangle> ZuanQuan::depthRect(const platform::DisplayObject* space) const {
@@ -54,27 +57,32 @@ std::optional<Rectangle> ZuanQuan::depthRect(const platform::DisplayObject* spac
 
 FishTong::FishTong() { acceptableList = {Constant::TYPE_FISH}; }
 
+platform::DisplayObjectContainer* FishTong::box() const {
+  return dynamic_cast<platform::DisplayObjectContainer*>(getChildByName("container"));
+}
+
 bool FishTong::canAcceptItem(const engine::vo::TouchedPointItem& item) {
   if (!item.view) return false;
+  if (!box()) {
+    app::log(this, "no container in the fish bucket; the fish goes on");
+    return false;
+  }
   Rectangle mouth{MOUTH_LEFT, MOUTH_TOP, MOUTH_RIGHT - MOUTH_LEFT, MOUTH_BOTTOM - MOUTH_TOP};
   return validRectIn(*item.view, *this).intersects(mouth);
 }
 
 void FishTong::handleDrop(engine::vo::TouchedPointItem& item) {
   auto view = item.view;
-  auto* box = dynamic_cast<platform::DisplayObjectContainer*>(getChildByName("container"));
-  if (!view || !box) {
-    app::log(this, "no container in the fish bucket");
-    return;
-  }
-  engine::base::moveInto(*box, *view);
-  Rectangle r = validRectIn(*view, *box);
+  auto* fish = box();
+  if (!view || !fish) return;
+  engine::base::moveInto(*fish, *view);
+  Rectangle r = validRectIn(*view, *fish);
   double dx = 0, dy = 0;
   if (r.left() < LEFT) dx = LEFT - r.left();
   else if (r.right() > RIGHT) dx = RIGHT - r.right();
   if (r.bottom() > BOTTOM) dy = BOTTOM - r.bottom();
   if (auto* obj = dynamic_cast<InteractiveObj*>(view.get())) obj->moveBy(dx, dy);
-  engine::vo::SortChildren::sort(*box, view.get(), Point{dx, dy});
+  engine::vo::SortChildren::sort(*fish, view.get(), Point{dx, dy});
 }
 
 // ---- trainer's platform ----

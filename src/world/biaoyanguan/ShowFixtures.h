@@ -7,6 +7,8 @@
 
 namespace world::biaoyanguan {
 
+class PoolContainer;
+
 class ZuanQuan : public engine::base::DropContainer {
  public:
   static constexpr const char* CLASS_NAME = "ui.biaoyanguan::ZuanQuan";
@@ -19,6 +21,9 @@ class ZuanQuan : public engine::base::DropContainer {
   bool canAcceptItem(const engine::vo::TouchedPointItem& item) override;
   void handleDrop(engine::vo::TouchedPointItem& item) override;
   std::optional<platform::Rectangle> depthRect(const platform::DisplayObject* space) const override;
+
+ private:
+  PoolContainer* pool() const;
 };
 
 class FishTong : public engine::base::DropContainer {
@@ -31,6 +36,9 @@ class FishTong : public engine::base::DropContainer {
   FishTong();
   bool canAcceptItem(const engine::vo::TouchedPointItem& item) override;
   void handleDrop(engine::vo::TouchedPointItem& item) override;
+
+ private:
+  platform::DisplayObjectContainer* box() const;
 };
 
 class FuTai : public engine::base::DropContainer {
