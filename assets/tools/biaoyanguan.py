@@ -407,8 +407,9 @@ def pool(lib, kids):
                       strokeWidth=4))
     draw.append(c(path=band_path(11), fill="#cfd8dc"))
     draw.append(c(path=band_path(4), fill="#ffffff"))
-    draw.append(c(path="M -1181.7 31.6 L -1181.7 %d" % POOL_BOTTOM, fill="none", stroke="#cfd8dc", strokeWidth=22))
-    draw.append(c(path="M 1606.9 271.4 L 1606.9 %d" % POOL_BOTTOM, fill="none", stroke="#cfd8dc", strokeWidth=22))
+    # The side walls stop short of the water's front, so that the hoop stand sorts in front.
+    draw.append(c(rect=[-1192.7, 31.6, 22, POOL_BOTTOM - 31.6], fill="#cfd8dc"))
+    draw.append(c(rect=[1595.9, 271.4, 22, POOL_BOTTOM - 271.4], fill="#cfd8dc"))
     lib[NS + "PoolContainer"] = {"frames": 1, "children": draw + kids}
 
 

@@ -1,5 +1,6 @@
 // The pool's water edge and what floats on it, the hoop stand, the fish bucket and the
 // trainer's platform with character 12 on it.
+#include "engine/vo/SortChildren.h"
 #include "support/AssetContract.h"
 #include "world/showhall/ShowHallTest.h"
 
@@ -116,8 +117,14 @@ TEST_F(PoolTest, ADolphinLetGoHighAboveThePoolsPointJumpsAndLowerItSwims) {
 TEST_F(PoolTest, TheHoopStandSendsADolphinAtItsFootIntoTheJump) {
   auto* stand = fixture<byg::ZuanQuan>("zuanQuan");
   ASSERT_TRUE(stand);
-  // The stand is asked before the pool, which takes any dolphin.
+  // The stand is asked before the pool, which takes any dolphin, also once the floor has
+  // sorted its fixtures.
   EXPECT_GT(inside().getChildIndex(stand), inside().getChildIndex(pool));
+  releaseAt(make("ui.biaoyanguan::Fish"), inside(), {3300, 500});
+  EXPECT_GT(inside().getChildIndex(stand), inside().getChildIndex(pool));
+  auto poolKey = engine::vo::SortChildren::key(inside(), *pool);
+  auto standKey = engine::vo::SortChildren::key(inside(), *stand);
+  EXPECT_LT(poolKey, standKey);
   releaseAt(dolphin, *stand, {-93 + 140, 223 - 140});
   EXPECT_EQ(dolphin->parent(), pool);
   EXPECT_EQ(dolphin->currentFrame(), byg::HaiTun::JUMP);
