@@ -349,10 +349,11 @@ def dolphin_tricks(lib):
         bob.append(k(f, 70, -40 - (10 if (f // 4) % 2 else 0), -72 + (6 if (f // 4) % 2 else -6)))
     kids += track({"symbol": "DolphinLook"}, bob)
     kids += track({"symbol": "DolphinLook"}, stand[2:])
+    # The hoop whirls round the dolphin's middle: it tips from side to side and rides up and down.
     spin = []
     for i, f in enumerate(range(9, 53, 2)):
-        spin.append(k(f, 60 + (8 if i % 2 else -8), -130 + (6 if i % 4 < 2 else -6), (i % 2) * 8 - 4,
-                      1.0 if i % 2 == 0 else 0.35))
+        spin.append(k(f, 60 + (10 if i % 2 else -10), -150 + 25 * math.sin(i * 0.6), 14 if i % 2 else -14,
+                      1.0 if i % 2 == 0 else 0.8))
     kids += track({"symbol": NS + "HuLaQuanType"}, [k(1, 11, -35), k(8, 60, -130)] + spin + [k(60, 11, -35)])
     kids += splash(2, 60, 0, 0.8) + splash(54, 60, 0, 0.8)
     for i, f in enumerate(range(12, 52, 8)):
