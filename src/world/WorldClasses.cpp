@@ -5,6 +5,7 @@
 #include "engine/base/FoodItem.h"
 #include "engine/disableShapes/DisableShape.h"
 #include "engine/ui/Wave.h"
+#include "world/biaoyanguan/BiaoyanguanClasses.h"
 #include "world/common/CameraClasses.h"
 #include "world/common/DayNightSwitcher.h"
 #include "world/common/GiftClasses.h"
@@ -33,6 +34,7 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   common::registerCameraClasses(r);
   kejiguan::registerKejiguanClasses(r);
   shangdian::registerShangdianClasses(r);
+  biaoyanguan::registerBiaoyanguanClasses(r);
   r.add<LuDeng>(LuDeng::CLASS_NAME);
   r.add<YeZiShu1>(YeZiShu1::CLASS_NAME);
   r.add<YeZiShu2>(YeZiShu2::CLASS_NAME);
