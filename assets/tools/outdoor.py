@@ -236,7 +236,7 @@ def main():
     for i, n in enumerate([m for m in range(1, 32) if m != 5]):
         things.append(c(symbol="ui::Wave%d" % n, name="wave%d" % n, at=[round(xs[i]), round(rw.uniform(470, 630))]))
     for i, (kind, x, y) in enumerate(((1, 420, 760), (2, 2450, 720), (1, 4300, 780), (2, 6800, 740), (1, 9600, 770),
-                                      (2, 12300, 730), (1, 14200, 760))):
+                                      (2, 12300, 730), (1, 13880, 720))):
         things.append(c(symbol="ui.shiwai::YeZiShu%d" % kind, name="yeZiShu%d" % (i + 1), at=[x, y]))
     for i, (x, y) in enumerate(((1650, 760), (5600, 760), (11000, 760))):
         things.append(c(symbol="ui.shiwai::LuDeng", name="luDeng%d" % (i + 1), at=[x, y]))
@@ -261,7 +261,10 @@ def main():
         things.append(c(symbol=sym, name="thing%d" % (i + 1), at=[x, y]))
     for i, (frame, x, y) in enumerate(((21, 1800, 1010), (24, 3000, 1000), (3, 3450, 1060), (22, 8400, 1000))):
         things.append(c(symbol="ui.clothesstore::Cloth", name="cloth%d" % (i + 1), at=[x, y], frame=frame))
-    things += area_placements()
+    # A stretch's backdrop fixtures (the sea) lie under everything else on the floor.
+    area = area_placements()
+    under = [dict((k, v) for k, v in t.items() if k != "under") for t in area if t.get("under")]
+    things = under + things + [t for t in area if not t.get("under")]
     lib["TambrilaContainer"] = {"frames": 1, "children": things}
     shore = []
     for i, x in enumerate(range(-50, W + 1500, 1500)):
