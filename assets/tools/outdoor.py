@@ -261,10 +261,11 @@ def main():
         things.append(c(symbol=sym, name="thing%d" % (i + 1), at=[x, y]))
     for i, (frame, x, y) in enumerate(((21, 1800, 1010), (24, 3000, 1000), (3, 3450, 1060), (22, 8400, 1000))):
         things.append(c(symbol="ui.clothesstore::Cloth", name="cloth%d" % (i + 1), at=[x, y], frame=frame))
-    # A stretch's backdrop fixtures (the sea) lie under everything else on the floor.
+    # A stretch's backdrop fixtures (the sea) lie above the waves and under everything else.
     area = area_placements()
     under = [dict((k, v) for k, v in t.items() if k != "under") for t in area if t.get("under")]
-    things = under + things + [t for t in area if not t.get("under")]
+    waves = sum(1 for t in things if t["symbol"].startswith("ui::Wave"))
+    things = things[:waves] + under + things[waves:] + [t for t in area if not t.get("under")]
     lib["TambrilaContainer"] = {"frames": 1, "children": things}
     shore = []
     for i, x in enumerate(range(-50, W + 1500, 1500)):
