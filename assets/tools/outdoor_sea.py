@@ -29,8 +29,23 @@ def shore_x(y):
     return x1 + (y - y1) * (x2 - x1) / (y2 - y1)
 
 
-def band(y0, y1, dx=0):
-    return [round(shore_x(y0) + dx), y0, SEA_RIGHT, y0, SEA_RIGHT, y1, round(shore_x(y1) + dx), y1]
+HEADLAND_FOOT = (-1700, -110)
+
+
+def water_left(y):
+    # Above the headland's foot the water starts right of the headland, not on the shore line.
+    return shore_x(y) if y >= HEADLAND_FOOT[1] else max(shore_x(y), HEADLAND_FOOT[0])
+
+
+def band(y0, y1):
+    left = [(water_left(y1), y1)]
+    if y0 < HEADLAND_FOOT[1] < y1:
+        left.append((water_left(HEADLAND_FOOT[1]), HEADLAND_FOOT[1]))
+    left.append((water_left(y0), y0))
+    out = [SEA_RIGHT, y0, SEA_RIGHT, y1]
+    for x, y in left:
+        out += [round(x), y]
+    return out
 
 
 def sea():
@@ -42,11 +57,12 @@ def sea():
         k.append(c(polygon=band(y0, y1), fill=col))
     k.append(c(polygon=band(SEA_TOP, SEA_TOP + 14), fill="#c4ecff", alpha=0.8))
     # wet sand and foam along the shore
-    k.append(c(polygon=[round(shore_x(SEA_TOP)) - 60, SEA_TOP, round(shore_x(SEA_TOP)), SEA_TOP,
+    foot = HEADLAND_FOOT[1]
+    k.append(c(polygon=[round(shore_x(foot)) - 60, foot, round(shore_x(foot)), foot,
                         round(shore_x(SEA_BOTTOM)), SEA_BOTTOM, round(shore_x(SEA_BOTTOM)) - 60, SEA_BOTTOM],
                fill="#d9b56a"))
     for dx, a in ((0, 0.85), (26, 0.45)):
-        y = SEA_TOP
+        y = foot
         pts = []
         while y <= SEA_BOTTOM:
             pts.append("%s %d %d" % ("M" if not pts else "L", round(shore_x(y) + dx + (8 if (y // 40) % 2 else -8)), y))
@@ -55,17 +71,18 @@ def sea():
     # glints on the water
     for i in range(46):
         y = SEA_TOP + 40 + (i * 131) % (SEA_BOTTOM - SEA_TOP - 60)
-        x = round(shore_x(y) + 120 + (i * 587) % (SEA_RIGHT - shore_x(y) - 160))
+        x = round(water_left(y) + 120 + (i * 587) % (SEA_RIGHT - water_left(y) - 160))
         w = 24 + (i * 7) % 30
         k.append(c(path="M %d %d Q %d %d %d %d Q %d %d %d %d" % (x - w, y, x - w / 2, y - 9, x, y, x + w / 2, y + 9, x + w, y),
                    fill="none", stroke="#e6f7ff", strokeWidth=4, alpha=0.7))
     # the headland with its lighthouse, where the far water meets the sky
-    k.append(c(path="M -2620 -100 Q -2560 -300 -2380 -360 Q -2150 -420 -1930 -350 Q -1720 -280 -1640 -110 Z",
+    k.append(c(path="M -2620 -100 Q -2560 -230 -2380 -270 Q -2150 -310 -1930 -300 Q -1760 -350 -1600 -350 L -1570 -240 L -1540 -100 Z",
                fill="#8d8070", stroke="#6d6258", strokeWidth=4))
-    k.append(c(path="M -2600 -150 Q -2500 -330 -2300 -372 Q -2150 -400 -2000 -368 Q -2200 -330 -2380 -250 Z",
+    k.append(c(path="M -2600 -150 Q -2500 -250 -2300 -282 Q -2150 -300 -2000 -274 Q -2200 -250 -2380 -200 Z",
                fill="#6fbf73"))
-    k.append(c(ellipse=[-2660, -130, 1060, 50], fill="#ffffff", alpha=0.6))
-    lx, ly = -2150, -390
+    k.append(c(ellipse=[-2660, -130, 1140, 50], fill="#ffffff", alpha=0.6))
+    k.append(c(path="M -1600 -350 L -1570 -240 L -1540 -100", fill="none", stroke="#6d6258", strokeWidth=6))
+    lx, ly = -2250, -276
     k.append(c(polygon=[lx - 34, ly, lx + 34, ly, lx + 22, ly - 190, lx - 22, ly - 190], fill="#fafafa", stroke="#b71c1c", strokeWidth=3))
     for y0 in (ly - 50, ly - 130):
         k.append(c(polygon=[lx - 31, y0, lx + 31, y0, lx + 28, y0 - 36, lx - 28, y0 - 36], fill="#e53935"))
@@ -474,28 +491,28 @@ BOXES = {"Bubble": (-46, -250, 46, 0), "YingWu": (-60, -300, 60, 60), "JiuShengY
          "WaDiaoXiang": (-140, -270, 170, 20), "FanChuanBan": (-150, -250, 150, 10), "ShaTanItem": (-40, -64, 44, 8),
          "PiaoLiuPing": (-80, -46, 90, 8), "TreasureBox": (-120, -180, 120, 10), "YouYongQuan": (-130, 60, 112, 146)}
 THINGS = [
-    ("ui.shiwai::Bubble", "balloon1", 12040, 760, 1), ("ui.shiwai::Bubble", "balloon2", 12150, 730, 2),
-    ("ui.shiwai::Bubble", "balloon3", 12260, 770, 3),
+    ("ui.shiwai::Bubble", "beachBalloon1", 12040, 760, 1), ("ui.shiwai::Bubble", "beachBalloon2", 12150, 730, 2),
+    ("ui.shiwai::Bubble", "beachBalloon3", 12260, 770, 3),
     ("ui.shiwai::YingWu", "yingWu", 12520, 790, None),
     ("ui.shiwai::JiuShengYi1", "jiuShengYi1", 12760, 770, None),
     ("ui.shiwai::JiuShengYi2", "jiuShengYi2", 13640, 740, None),
     ("ui.shiwai::WaDiaoXiang", "waDiaoXiang", 13080, 1010, None),
     ("ui.shiwai::TreasureBox", "treasureBox", 13700, 1050, None),
-    ("ui.shiwai::PiaoLiuPing", "piaoLiuPing", 14560, 1060, None),
+    ("ui.shiwai::PiaoLiuPing", "piaoLiuPing", 14680, 1010, None),
     ("ui.shiwai::FanChuanBan1", "fanChuanBan1", 12300, 1050, None),
     ("ui.shiwai::FanChuanBan2", "fanChuanBan2", 13420, 880, None),
     ("ui.shiwai::FanChuanBan3", "fanChuanBan3", 14200, 1000, None),
-    ("ui.shiwai::YouYongQuan", "beachRing", 14560, 860, None),
+    ("ui.shiwai::YouYongQuan", "beachRing", 14485, 820, None),
     ("ui.shiwai::ShaTanItem1", "shaTanItem1", 12080, 960, None),
     ("ui.shiwai::ShaTanItem2", "shaTanItem2", 12560, 920, None),
     ("ui.shiwai::ShaTanItem3", "shaTanItem3", 12840, 1050, None),
     ("ui.shiwai::ShaTanItem4", "shaTanItem4", 12700, 880, None),
-    ("ui.shiwai::ShaTanItem5", "shaTanItem5", 13300, 1060, None),
+    ("ui.shiwai::ShaTanItem5", "shaTanItem5", 13300, 1040, None),
     ("ui.shiwai::ShaTanItem6", "shaTanItem6", 13480, 960, None),
     ("ui.shiwai::ShaTanItem7", "shaTanItem7", 13900, 940, None),
-    ("ui.shiwai::ShaTanItem8", "shaTanItem8", 13990, 1075, None),
-    ("ui.shiwai::ShaTanItem10", "shaTanItem10", 13880, 1070, None),
-    ("ui.shiwai::ShaTanItem11", "shaTanItem11", 14330, 1078, None),
+    ("ui.shiwai::ShaTanItem8", "shaTanItem8", 13990, 1045, None),
+    ("ui.shiwai::ShaTanItem10", "shaTanItem10", 13880, 1045, None),
+    ("ui.shiwai::ShaTanItem11", "shaTanItem11", 14420, 1045, None),
 ]
 
 

@@ -97,7 +97,7 @@ TEST_F(BeachTest, EachLifeVestStandHandsOutOneVestUnderTheFinger) {
 }
 
 TEST_F(BeachTest, ABalloonLetGoRisesToTheTopOfTheScene) {
-  auto* balloon = fixture<InteractiveObj>("balloon2");
+  auto* balloon = fixture<InteractiveObj>("beachBalloon2");
   ASSERT_TRUE(balloon);
   EXPECT_EQ(balloon->type, app::Constant::TYPE_BUBBLE);
   EXPECT_EQ(balloon->gravity, -1);
