@@ -236,7 +236,7 @@ def main():
     for i, n in enumerate([m for m in range(1, 32) if m != 5]):
         things.append(c(symbol="ui::Wave%d" % n, name="wave%d" % n, at=[round(xs[i]), round(rw.uniform(470, 630))]))
     for i, (kind, x, y) in enumerate(((1, 420, 760), (2, 2450, 720), (1, 4300, 780), (2, 6800, 740), (1, 9600, 770),
-                                      (2, 12300, 730), (1, 13880, 720))):
+                                      (2, 12060, 730), (1, 13880, 720))):
         things.append(c(symbol="ui.shiwai::YeZiShu%d" % kind, name="yeZiShu%d" % (i + 1), at=[x, y]))
     for i, (x, y) in enumerate(((1650, 760), (5600, 760), (11000, 760))):
         things.append(c(symbol="ui.shiwai::LuDeng", name="luDeng%d" % (i + 1), at=[x, y]))

@@ -121,7 +121,7 @@ def sea():
     k += far_sea()
     k.append(c(symbol="ui.shiwai::HaiDaoChuanEntrance", name="boat", at=list(BOAT_AT)))
     k.append(c(symbol="ui.shiwai::YouYongQuanTianE", name="swanRing", at=[1380, 200]))
-    k.append(c(symbol="ui.shiwai::HuaBan", name="surfBoard", at=[-250, 300]))
+    k.append(c(symbol="ui.shiwai::HuaBan", name="surfBoard", at=[-150, 120]))
     k.append(c(symbol="ui.shiwai::YouYongQuan", name="seaRing", at=[2500, 330]))
     return {"frames": 1, "children": k}
 
@@ -336,7 +336,9 @@ def bottle():
 
 def buried_box():
     # three digs (to 14, 27, 41), the lid opening (42 to 63) and shutting (64 to 87)
-    k = [c(ellipse=[-110, -40, 220, 50], fill="#c9a25a"),
+    # a clear pad over the whole dig, so a finger anywhere on it taps the box
+    k = [c(rect=[-120, -180, 240, 190], fill="#ffffff", alpha=0.01),
+         c(ellipse=[-110, -40, 220, 50], fill="#c9a25a"),
          c(rect=[-80, -90, 160, 80], fill="#8d6e63", stroke="#4e342e", strokeWidth=4, frames=[28, 87]),
          c(rect=[-80, -60, 160, 12], fill="#ffca28", frames=[28, 87]),
          c(rect=[-12, -74, 24, 28], fill="#ffca28", stroke="#8d5b00", strokeWidth=2, frames=[28, 87])]
@@ -364,8 +366,8 @@ def sculpture():
            scaleY={"from": 1, "to": 0.1}, frames=[2, 60]),
          c(symbol="ui.shiwai::WaDiaoXiangPicture", scaleY={"from": 0.1, "to": 1}, frames=[2, 138])]
     k += [c(polygon=star(x, y, 16, 6), fill="#fff59d", frames=[120, 138]) for x, y in ((-120, -200), (130, -220), (0, -260))]
-    k.append(c(symbol="SandBucket", at=[150, 0], frames=1))
-    k.append(c(symbol="SandBucket", at={"from": [150, 0], "to": [170, -30]}, frames=[2, 138]))
+    k.append(c(symbol="SandBucket", at=[-170, 0], frames=1))
+    k.append(c(symbol="SandBucket", at={"from": [-170, 0], "to": [-190, -20]}, frames=[2, 138]))
     return {"frames": 138, "children": k}
 
 
@@ -488,30 +490,30 @@ def main():
 # Where things stand on the floor (its coordinates), and the box each takes up there for the
 # overlap check: (left, top, right, bottom) around its origin.
 BOXES = {"Bubble": (-46, -250, 46, 0), "YingWu": (-60, -300, 60, 60), "JiuShengYi": (-60, -270, 60, 10),
-         "WaDiaoXiang": (-140, -270, 170, 20), "FanChuanBan": (-150, -250, 150, 10), "ShaTanItem": (-40, -64, 44, 8),
+         "WaDiaoXiang": (-225, -270, 140, 20), "FanChuanBan": (-150, -250, 150, 10), "ShaTanItem": (-40, -64, 44, 8),
          "PiaoLiuPing": (-80, -46, 90, 8), "TreasureBox": (-120, -180, 120, 10), "YouYongQuan": (-130, 60, 112, 146)}
 THINGS = [
-    ("ui.shiwai::Bubble", "beachBalloon1", 12040, 760, 1), ("ui.shiwai::Bubble", "beachBalloon2", 12150, 730, 2),
-    ("ui.shiwai::Bubble", "beachBalloon3", 12260, 770, 3),
-    ("ui.shiwai::YingWu", "yingWu", 12520, 790, None),
-    ("ui.shiwai::JiuShengYi1", "jiuShengYi1", 12760, 770, None),
+    ("ui.shiwai::Bubble", "beachBalloon1", 12290, 760, 1), ("ui.shiwai::Bubble", "beachBalloon2", 12390, 730, 2),
+    ("ui.shiwai::Bubble", "beachBalloon3", 12490, 770, 3),
+    ("ui.shiwai::YingWu", "yingWu", 12640, 790, None),
+    ("ui.shiwai::JiuShengYi1", "jiuShengYi1", 12800, 770, None),
     ("ui.shiwai::JiuShengYi2", "jiuShengYi2", 13640, 740, None),
-    ("ui.shiwai::WaDiaoXiang", "waDiaoXiang", 13080, 1010, None),
+    ("ui.shiwai::WaDiaoXiang", "waDiaoXiang", 13110, 1010, None),
     ("ui.shiwai::TreasureBox", "treasureBox", 13700, 1050, None),
     ("ui.shiwai::PiaoLiuPing", "piaoLiuPing", 14680, 1010, None),
     ("ui.shiwai::FanChuanBan1", "fanChuanBan1", 12300, 1050, None),
     ("ui.shiwai::FanChuanBan2", "fanChuanBan2", 13420, 880, None),
-    ("ui.shiwai::FanChuanBan3", "fanChuanBan3", 14200, 1000, None),
+    ("ui.shiwai::FanChuanBan3", "fanChuanBan3", 14150, 1030, None),
     ("ui.shiwai::YouYongQuan", "beachRing", 14485, 820, None),
     ("ui.shiwai::ShaTanItem1", "shaTanItem1", 12080, 960, None),
     ("ui.shiwai::ShaTanItem2", "shaTanItem2", 12560, 920, None),
-    ("ui.shiwai::ShaTanItem3", "shaTanItem3", 12840, 1050, None),
-    ("ui.shiwai::ShaTanItem4", "shaTanItem4", 12700, 880, None),
-    ("ui.shiwai::ShaTanItem5", "shaTanItem5", 13300, 1040, None),
+    ("ui.shiwai::ShaTanItem3", "shaTanItem3", 12800, 1050, None),
+    ("ui.shiwai::ShaTanItem4", "shaTanItem4", 12720, 960, None),
+    ("ui.shiwai::ShaTanItem5", "shaTanItem5", 13330, 1040, None),
     ("ui.shiwai::ShaTanItem6", "shaTanItem6", 13480, 960, None),
     ("ui.shiwai::ShaTanItem7", "shaTanItem7", 13900, 940, None),
-    ("ui.shiwai::ShaTanItem8", "shaTanItem8", 13990, 1045, None),
-    ("ui.shiwai::ShaTanItem10", "shaTanItem10", 13880, 1045, None),
+    ("ui.shiwai::ShaTanItem8", "shaTanItem8", 13940, 1045, None),
+    ("ui.shiwai::ShaTanItem10", "shaTanItem10", 13480, 1045, None),
     ("ui.shiwai::ShaTanItem11", "shaTanItem11", 14420, 1045, None),
 ]
 

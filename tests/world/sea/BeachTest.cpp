@@ -2,6 +2,7 @@
 // the life-vest stands and the balloons.
 #include "app/rewards/CaiDanController.h"
 #include "engine/clothesstore/Cloth.h"
+#include "engine/base/Click2Play.h"
 #include "world/outdoor/BeachFinds.h"
 #include "world/sea/SeaTest.h"
 
@@ -109,4 +110,20 @@ TEST_F(BeachTest, ABalloonLetGoRisesToTheTopOfTheScene) {
   EXPECT_FALSE(balloon->isMoving());
   EXPECT_LT(balloon->y, startY);
   EXPECT_NEAR(balloon->getValidRect(&ground()).top(), engine::base::BaseFloor::BUBBLE_TOP, 1);
+}
+
+TEST_F(BeachTest, NothingAtTheBeachEndCoversAnotherThingAChildCanPress) {
+  std::vector<platform::DisplayObject*> things;
+  for (auto& k : container().children())
+    if (k->x >= 12000 && k->name != "sea" && (dynamic_cast<InteractiveObj*>(k.get()) ||
+                                             dynamic_cast<engine::base::Click2Play*>(k.get()) ||
+                                             dynamic_cast<world::outdoor::JiuShengYi*>(k.get())))
+      things.push_back(k.get());
+  for (const char* n : {"swanRing", "surfBoard", "seaRing"}) things.push_back(sea_->getChildByName(n));
+  ASSERT_GE(things.size(), 25u);
+  for (size_t i = 0; i < things.size(); ++i)
+    for (size_t j = i + 1; j < things.size(); ++j) {
+      auto a = things[i]->getBounds(game_->floor()), b = things[j]->getBounds(game_->floor());
+      EXPECT_FALSE(a.intersects(b)) << things[i]->name << " covers " << things[j]->name;
+    }
 }
