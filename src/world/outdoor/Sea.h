@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/DropContainer.h"
+#include "engine/ui/Wave.h"
 #include "engine/vo/LineVo.h"
 
 namespace engine::base {
@@ -13,6 +14,16 @@ class InteractiveObj;
 }
 
 namespace world::outdoor {
+
+// The water and shore behind everything the sea holds: it follows day and night like a wave and
+// always sorts to the back.
+class SeaBackdrop : public engine::ui::Wave {
+ public:
+  static constexpr const char* CLASS_NAME = "ui.shiwai::SeaBackdrop";
+  std::optional<platform::Rectangle> depthRect(const platform::DisplayObject*) const override {
+    return platform::Rectangle{0, -1e9, 0, 0};
+  }
+};
 
 class Sea : public engine::base::DropContainer {
  public:

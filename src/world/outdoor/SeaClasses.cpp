@@ -12,6 +12,7 @@ namespace world::outdoor {
 
 void registerSeaClasses(platform::ClassRegistry& r) {
   r.add<Sea>(Sea::CLASS_NAME);
+  r.add<SeaBackdrop>(SeaBackdrop::CLASS_NAME);
   r.add<HaiDaoChuanEntrance>(HaiDaoChuanEntrance::CLASS_NAME);
   r.add<HuaBan>(HuaBan::CLASS_NAME);
   r.add<YouYongQuan>(YouYongQuan::CLASS_NAME);
