@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/DayNightListener.h"
 #include "app/rewards/RewardsCollection.h"
 
 using app::rewards::RewardsCollection;
@@ -188,4 +189,21 @@ TEST_F(SeaTest, APickedUpBoardHidesItsRippleUntilItIsBackInTheWater) {
   EXPECT_FALSE(water->visible);
   board->doAction(InteractiveObj::action("InWater"));
   EXPECT_TRUE(water->visible);
+}
+
+TEST_F(SeaTest, TheWaterFollowsDayAndNightBehindEverythingTheSeaHolds) {
+  startBeach();
+  auto* backdrop = sea_->getChildByName("backdrop");
+  ASSERT_TRUE(backdrop);
+  auto* day = dynamic_cast<platform::DisplayObjectContainer*>(backdrop)->getChildByName("day");
+  ASSERT_TRUE(day);
+  EXPECT_EQ(day->alpha, 1);
+  app::DayNightListener::getInstance()->change();
+  waitMs(500);
+  EXPECT_EQ(day->alpha, 0);
+  // A ring settling in the water sorts in front of the backdrop.
+  auto ring = make<YouYongQuan>("ui.shiwai::YouYongQuan");
+  releaseAt(ring, *sea_, {2000, 400});
+  ASSERT_EQ(ring->parent(), sea_);
+  EXPECT_EQ(sea_->getChildIndex(backdrop), 0);
 }
