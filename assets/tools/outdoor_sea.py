@@ -222,6 +222,15 @@ def boat():
              c(polygon=[-170, -320, -80, -300, -170, -270], fill="#212121", frames=2),
              c(circle=[-145, -297, 8], fill="#fafafa", frames=2)]
     ship.append(c(polygon=[-540, 200, -620, 120, -600, 100, -520, 170], fill="#6d4c41", frames=2))
+    # the cabin at the stern and the rail along the near side
+    ship += [c(rect=[330, 40, 170, 150], fill="#a1785a", stroke="#5d4037", strokeWidth=4, frames=2),
+             c(polygon=[316, 44, 514, 44, 490, 10, 340, 10], fill="#8d4a2f", stroke="#5d4037", strokeWidth=3, frames=2),
+             c(circle=[370, 90, 18], fill="#fff59d", stroke="#5d4037", strokeWidth=3, frames=2),
+             c(circle=[460, 90, 18], fill="#fff59d", stroke="#5d4037", strokeWidth=3, frames=2),
+             c(roundRect=[395, 120, 40, 70, 8], fill="#5d4037", frames=2),
+             c(path="M -430 380 L 470 380", fill="none", stroke="#5d4037", strokeWidth=6, frames=2)]
+    ship += [c(rect=[x - 4, 380, 8, 40], fill="#5d4037", frames=2) for x in range(-420, 480, 90)]
+    ship += [c(circle=[x, 300, 22], fill="#eceff1", stroke="#e53935", strokeWidth=8, frames=2) for x in (-380,)]
     ship.append(c(path="M -470 420 L 470 420", fill="none", stroke="#5d4037", strokeWidth=8, frames=2))
     return {"frames": 2, "actions": {"1": "stop", "2": "stop"}, "children": berth + ship}
 
