@@ -132,7 +132,8 @@ def drop_ani(kind):
 
 def area_placements():
     """The fixtures of each stretch of the beach come from its own generator, outdoor_*.py, which
-    writes its own art file and offers placements() for the floor's container."""
+    writes its own art file and offers placements() for the floor's container; a placement
+    marked "under": True is a backdrop (the sea), laid above the waves and below the rest."""
     import glob
     import importlib
     out = []

@@ -95,6 +95,10 @@ TEST_F(BoatTest, CharactersOnTheDeckGoAboardAndOthersStayOutdoors) {
   auto off = person(3);
   releaseAt(off, *boat_, {500, 200});
   EXPECT_NE(off->parent(), boat_);
+  // The ship takes characters only: a swim ring over the deck floats in the sea.
+  auto ring = make<world::outdoor::YouYongQuan>("ui.shiwai::YouYongQuan");
+  releaseAt(ring, *boat_, {0, 200});
+  EXPECT_EQ(ring->parent(), sea_);
   // Standing on the deck: taken where it stands, then carried into the ship.
   auto sailor = person(2);
   releaseAt(sailor, *boat_, {-300, 260});
