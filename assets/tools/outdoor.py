@@ -132,7 +132,8 @@ def drop_ani(kind):
 
 def area_placements():
     """The fixtures of each stretch of the beach come from its own generator, outdoor_*.py, which
-    writes its own art file and offers placements() for the floor's container."""
+    writes its own art file and offers placements() for the floor's container; a placement
+    marked "under": True is a backdrop (the sea), laid above the waves and below the rest."""
     import glob
     import importlib
     out = []
@@ -236,7 +237,7 @@ def main():
     for i, n in enumerate([m for m in range(1, 32) if m != 5]):
         things.append(c(symbol="ui::Wave%d" % n, name="wave%d" % n, at=[round(xs[i]), round(rw.uniform(470, 630))]))
     for i, (kind, x, y) in enumerate(((1, 420, 760), (2, 2450, 720), (1, 4300, 780), (2, 6800, 740), (1, 9600, 770),
-                                      (2, 12300, 730), (1, 14200, 760))):
+                                      (2, 12060, 730), (1, 13880, 720))):
         things.append(c(symbol="ui.shiwai::YeZiShu%d" % kind, name="yeZiShu%d" % (i + 1), at=[x, y]))
     for i, (x, y) in enumerate(((1650, 760), (5600, 760), (11000, 760))):
         things.append(c(symbol="ui.shiwai::LuDeng", name="luDeng%d" % (i + 1), at=[x, y]))
@@ -261,7 +262,11 @@ def main():
         things.append(c(symbol=sym, name="thing%d" % (i + 1), at=[x, y]))
     for i, (frame, x, y) in enumerate(((21, 1800, 1010), (24, 3000, 1000), (3, 3450, 1060), (22, 8400, 1000))):
         things.append(c(symbol="ui.clothesstore::Cloth", name="cloth%d" % (i + 1), at=[x, y], frame=frame))
-    things += area_placements()
+    # A stretch's backdrop fixtures (the sea) lie above the waves and under everything else.
+    area = area_placements()
+    under = [dict((k, v) for k, v in t.items() if k != "under") for t in area if t.get("under")]
+    waves = sum(1 for t in things if t["symbol"].startswith("ui::Wave"))
+    things = things[:waves] + under + things[waves:] + [t for t in area if not t.get("under")]
     lib["TambrilaContainer"] = {"frames": 1, "children": things}
     shore = []
     for i, x in enumerate(range(-50, W + 1500, 1500)):

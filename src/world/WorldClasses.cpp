@@ -14,6 +14,7 @@
 #include "world/outdoor/HandTool.h"
 #include "world/outdoor/JuiceClasses.h"
 #include "world/outdoor/LuDeng.h"
+#include "world/outdoor/SeaClasses.h"
 #include "world/outdoor/Tambrila.h"
 #include "world/outdoor/TambrilaDark.h"
 #include "world/outdoor/YeZi.h"
@@ -40,6 +41,7 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   r.add<YeZiShu2>(YeZiShu2::CLASS_NAME);
   r.add<YeZi>(YeZi::CLASS_NAME);
   registerJuiceClasses(r);
+  registerSeaClasses(r);
   // The thirty waves only name their day picture: the base does the rest.
   for (int n = 1; n <= 31; ++n)
     if (n != 5) r.add<engine::ui::Wave>("ui::Wave" + std::to_string(n));
