@@ -142,7 +142,8 @@ def hammock():
         n["frames"] = f
         k.append(n)
         k.append(c(path="M -477 -10 L %d -10" % (-470 + sway), fill="none", stroke="#ff8a65", strokeWidth=4, frames=f))
-    return {"frames": 24, "actions": {"1": "stop"}, "children": k}
+    # the hammock stops itself at construction; its swing loops while it is played
+    return {"frames": 24, "children": k}
 
 
 def tent():
