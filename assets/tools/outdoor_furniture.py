@@ -140,8 +140,11 @@ def hammock():
         sway = round(14 * math.sin(2 * math.pi * (f - 1) / 24))
         n = net(sway)
         n["frames"] = f
+        # the net lies over the characters in it: a finger picks them up through it
+        n["inputOff"] = True
         k.append(n)
-        k.append(c(path="M -477 -10 L %d -10" % (-470 + sway), fill="none", stroke="#ff8a65", strokeWidth=4, frames=f))
+        k.append(c(path="M -477 -10 L %d -10" % (-470 + sway), fill="none", stroke="#ff8a65", strokeWidth=4, frames=f,
+                   inputOff=True))
     # the hammock stops itself at construction; its swing loops while it is played
     return {"frames": 24, "children": k}
 
