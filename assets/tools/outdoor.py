@@ -154,23 +154,25 @@ def main():
     for n in range(1, 32):
         if n != 5:
             lib["ui::Wave%d" % n] = wave(n)
+    # Kept small and below the top-right collection button, which stands at (1833, 86) with its
+    # caption down to y 194 while the switcher at the beach's left end is 160 from the right edge.
     lib["ui::DayNightSwitcher"] = {"frames": 1, "children": [
-        c(circle=[0, 0, 80], fill="#ffffff", alpha=0.25),
+        c(circle=[0, 0, 66], fill="#ffffff", alpha=0.25),
         c(symbol="SwitcherSun", name="sun"),
         c(symbol="SwitcherMoon", name="moon")]}
-    sun = [c(circle=[0, 0, 54], fill="#ffd54f", stroke="#ff8f00", strokeWidth=5)]
+    sun = [c(circle=[0, 0, 44], fill="#ffd54f", stroke="#ff8f00", strokeWidth=5)]
     import math
     for a in range(0, 360, 45):
         x, y = math.cos(math.radians(a)), math.sin(math.radians(a))
-        sun.insert(0, c(polygon=[round(x * 62 - y * 10), round(y * 62 + x * 10), round(x * 86), round(y * 86),
-                                 round(x * 62 + y * 10), round(y * 62 - x * 10)], fill="#ffb300"))
-    sun += [c(circle=[-18, -10, 6], fill="#8d4a00"), c(circle=[18, -10, 6], fill="#8d4a00"),
-            c(path="M -22 14 Q 0 34 22 14", fill="none", stroke="#8d4a00", strokeWidth=5)]
+        sun.insert(0, c(polygon=[round(x * 50 - y * 9), round(y * 50 + x * 9), round(x * 66), round(y * 66),
+                                 round(x * 50 + y * 9), round(y * 50 - x * 9)], fill="#ffb300"))
+    sun += [c(circle=[-15, -8, 5], fill="#8d4a00"), c(circle=[15, -8, 5], fill="#8d4a00"),
+            c(path="M -18 12 Q 0 28 18 12", fill="none", stroke="#8d4a00", strokeWidth=4)]
     lib["SwitcherSun"] = {"frames": 1, "children": sun}
     lib["SwitcherMoon"] = {"frames": 1, "children": [
-        c(circle=[0, 0, 56], fill="#fff8c4", stroke="#c9b458", strokeWidth=4),
-        c(circle=[22, -14, 46], fill="#22335e"),
-        c(path="M -34 4 Q -24 12 -14 4", fill="none", stroke="#22335e", strokeWidth=4)]}
+        c(circle=[0, 0, 46], fill="#fff8c4", stroke="#c9b458", strokeWidth=4),
+        c(circle=[18, -12, 38], fill="#22335e"),
+        c(path="M -28 4 Q -20 10 -12 4", fill="none", stroke="#22335e", strokeWidth=4)]}
     lib["ui.shiwai::LuDeng"] = {"frames": 194, "labels": {"close": 61},
                                 "actions": {"1": "stop", "60": "stop", "194": "stop"}, "children": [
         c(rect=[-8, -330, 16, 330], fill="#455a64"),
@@ -271,7 +273,7 @@ def main():
         c(symbol="TambrilaNightView", name="nightView"),
         c(symbol="TambrilaContainer", name="containerView"),
         c(symbol="TambrilaAreas", name="areaViews"),
-        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 210])]}
+        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 276])]}
     import characters
     characters.OUT = OUT
     write(lib)
