@@ -344,7 +344,7 @@ def main():
     for cls, hid in (("ModelHat1", 7), ("ModelHat2", 8), ("ModelHat3", 9), ("HatKongLong", 17), ("HatDuJiaoShou", 18)):
         lib["ui.hats::" + cls] = scene_hat(hid)
     lib["ui.hats::Glass1"] = {"frames": 1, "children": [
-        c(symbol="GlassLook1"), c(text="glasses", at=[0, 50], size=15, bold=True, color="#263238")]}
+        c(symbol="GlassLook1")]}
     lib["ui.clothesstore::Cloth"] = {"frames": GARMENTS, "actions": {"1": "stop"}}
     lib["Cloth_Expanded"] = frames_of(lambda n: cloth_picture(n, False), GARMENTS)
     lib["Cloth_Folded"] = frames_of(lambda n: cloth_picture(n, True), GARMENTS)

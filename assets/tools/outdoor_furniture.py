@@ -29,11 +29,14 @@ def table():
     # The top is the upper half of the ellipse at (-3, 5) with half-axes 145 and 39.
     k = [c(ellipse=[-120, 100, 240, 24], fill="#000000", alpha=0.12),
          c(rect=[-6, -250, 8, 250], fill="#eeeeee", stroke="#9e9e9e", strokeWidth=1)]
-    k.append(c(path="M -200 -200 Q -2 -330 196 -200 Q 150 -185 98 -200 Q 50 -185 -2 -200 Q -52 -185 -102 -200 "
-                    "Q -150 -185 -200 -200 Z", fill="#fff3e0", stroke="#bf360c", strokeWidth=2))
-    for x0 in (-200, -2):
-        k.append(c(path="M %d -200 Q %d -290 %d -262 L %d -200 Q %d -185 %d -200 Z" % (
-            x0 + 98, x0 + 120, x0 + 150, x0 + 196, x0 + 150, x0 + 98), fill="#ff7043"))
+    # the parasol: six wedges from its tip to a scalloped rim
+    tip, rim = (-2, -300), [(-2 + 200 * math.cos(math.pi * (1 - i / 6.0)), -200 - 40 * math.sin(math.pi * (1 - i / 6.0)))
+                            for i in range(7)]
+    for i in range(6):
+        (x0, y0), (x1, y1) = rim[i], rim[i + 1]
+        k.append(c(path="M %d %d L %d %d Q %d %d %d %d Z" % (tip[0], tip[1], x0, y0, (x0 + x1) / 2, (y0 + y1) / 2 + 14, x1, y1),
+                   fill="#ff7043" if i % 2 == 0 else "#fff3e0", stroke="#bf360c", strokeWidth=2))
+    k.append(c(circle=[tip[0], tip[1], 7], fill="#bf360c"))
     k += [c(rect=[-110, 10, 12, 100], fill=WOOD_DARK), c(rect=[96, 10, 12, 100], fill=WOOD_DARK),
           c(ellipse=[-148, -34, 290, 78], fill="#8d6e63", stroke=WOOD_DARK, strokeWidth=3),
           c(ellipse=[-148, -40, 290, 78], fill="#bcaaa4", stroke=WOOD_DARK, strokeWidth=3)]
