@@ -245,7 +245,7 @@ def main():
              ("ui.shiwai::Watermelon", 5200, 990), ("ui.shiwai::Spade", 7400, 1000), ("ui.hats::ModelHat2", 8000, 960),
              ("ui.shiwai::Donut", 10200, 990)]
     # Benches to sit the characters on (and dress them there) and bins to tidy up into.
-    for i, (x, y) in enumerate(((1240, 840), (3320, 840), (6200, 840), (9550, 840))):
+    for i, (x, y) in enumerate(((1240, 840), (3320, 840), (6200, 840), (9460, 840))):
         things.append(c(symbol="ui.base::BaseLongChair", name="bench%d" % (i + 1), at=[x, y]))
     for i, (x, y) in enumerate(((2050, 900), (7000, 900))):
         things.append(c(symbol="ui.base::RubbishBin", name="bin%d" % (i + 1), at=[x, y]))
