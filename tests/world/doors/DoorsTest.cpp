@@ -95,6 +95,21 @@ TEST_F(DoorsTest, ATapIsTheSameFingerWithinThirtyUnitsAndAnyLength) {
   EXPECT_TRUE(d->isOpen());
 }
 
+TEST_F(DoorsTest, TheTapLimitIsInDesignUnitsOnASmallerScreen) {
+  script("resize 960 540");
+  app::ScreenSolution::getInstance()->update(960, 540);
+  frames(2);
+  ASSERT_DOUBLE_EQ(app::ScreenSolution::getInstance()->scale, 0.5);
+  auto* d = door(DOORS[0]);
+  ASSERT_TRUE(d);
+  Point p = d->localToGlobal({0, -100});
+  // 16 stage pixels are 32 design units: no tap; 14 are 28: a tap.
+  script("down 1 " + at(p) + "\nup 1 " + at(Point{p.x + 16, p.y}));
+  EXPECT_FALSE(d->isOpen());
+  script("down 1 " + at(p) + "\nup 1 " + at(Point{p.x + 14, p.y}));
+  EXPECT_TRUE(d->isOpen());
+}
+
 TEST_F(DoorsTest, AnOpenDoorTakesACharacterWhoseFeetAreInItsZone) {
   struct Spot {
     double dx, dy;

@@ -331,6 +331,26 @@ TEST_F(FurnitureTest, DishHoldsFoodAndBreaksOnlyEmpty) {
   EXPECT_FALSE(dish->canBreakup());
 }
 
+TEST_F(FurnitureTest, AnEmptyDishFallingFarBreaksAndComesBackWhole) {
+  auto* d = fixture<world::outdoor::Disk>("disk");
+  ASSERT_TRUE(d);
+  showOnScreen(*d);
+  auto dish = std::static_pointer_cast<world::outdoor::Disk>(d->self());
+  auto* home = dish->parent();
+  Point born{dish->x, dish->y};
+  dish->createBornInfo();
+  int broken = soundCount("FX_ITEM_BROKEN");
+  // Let go 400 above the beach, it falls further than 200 and breaks.
+  putAt(dish, *game_->floor(), {dish->localToGlobal({0, 0}).x - game_->floor()->x, 300});
+  dish->moveByAndRelease({0, 0});
+  waitMs(3000);
+  EXPECT_EQ(soundCount("FX_ITEM_BROKEN"), broken + 1);
+  EXPECT_EQ(dish->parent(), home);
+  EXPECT_DOUBLE_EQ(dish->x, born.x);
+  EXPECT_DOUBLE_EQ(dish->y, born.y);
+  EXPECT_TRUE(dish->visible);
+}
+
 TEST_F(FurnitureTest, CharactersOneAndFourStartAtTheirFixturesOnlyOnce) {
   auto* st = fixture<world::outdoor::QianShuiTan>("qianShuiTan");
   auto* lounger = fixture<world::outdoor::TangYi>("tangyi1");
