@@ -53,8 +53,8 @@ def main():
     lib["FruitStoreCounter"] = {"frames": 1, "children": [
         c(polygon=flat(FRONT) + [331, 330, -362, 330], fill="#a1887f", stroke="#5d4037", strokeWidth=3),
         c(polygon=flat(BACK) + flat(reversed(FRONT)), fill="#d7ccc8", stroke="#5d4037", strokeWidth=2),
-        c(text={"en": "juice stand", "zh-CN": "果汁摊", "zh-TW": "果汁攤"}, at=[-20, 300], size=22, bold=True,
-          color="#ffffff")]}
+        c(circle=[-200, 290, 16], fill="#fff176"), c(circle=[-160, 296, 14], fill="#ff8a65"),
+        c(circle=[-122, 290, 15], fill="#f06292")]}
     lib["ui.shiwai::FruitStore"] = {"frames": 1, "children": [
         c(symbol="FruitStoreBack"),
         c(symbol="FruitStoreCounter"),
@@ -67,8 +67,7 @@ def main():
         c(roundRect=[-90, -150, 140, 200, 14], fill="#90a4ae", stroke="#37474f", strokeWidth=3),
         c(roundRect=[-70, -130, 100, 70, 10], fill="#e1f5fe", stroke="#37474f", strokeWidth=2),
         c(rect=[-30, -60, 20, 30], fill="#607d8b"),
-        c(text={"en": "juicer", "zh-CN": "榨汁机", "zh-TW": "榨汁機"}, at=[-20, 30], size=16, bold=True,
-          color="#ffffff"),
+        c(circle=[-20, 20, 12], fill="#ef5350", stroke="#37474f", strokeWidth=2),
         c(symbol="JuiceMachineRun", name="run", frames=2)]}
     lib["JuiceMachineRun"] = {"frames": 6, "children": [
         c(symbol="ui.shiwai::JuiceColour", name="colour"),
