@@ -184,3 +184,23 @@ TEST_F(DoorsTest, SeabedZonesEnterTheSeabedOnATapAndNeverTakeCharacters) {
   }
 }
 
+
+TEST_F(DoorsTest, NothingOnTheBeachCoversAnEntranceOrAnotherTapZone) {
+  // Each tappable thing of the beach's left part, by a point well inside it.
+  std::vector<std::pair<std::string, Point>> zones = {
+      {"haiYangGuanDoor", {0, -100}}, {"keJiGuanDoor", {0, -100}}, {"shoppingStoreDoor", {0, -100}},
+      {"haiDiDoor", {0, 0}},          {"haiDiClick", {0, -30}},    {"treasureMapButton", {0, -190}}};
+  for (int i = 1; i <= 3; ++i) zones.push_back({"luDeng" + std::to_string(i), {0, -200}});
+  for (int i = 1; i <= 7; ++i) zones.push_back({"yeZiShu" + std::to_string(i), {0, -60}});
+  for (auto& [name, local] : zones) {
+    SCOPED_TRACE(name);
+    auto* z = fixture(name);
+    ASSERT_TRUE(z);
+    if (z->x > 12000) continue;  // the sea's stretch is laid out by its own generator
+    showOnScreen(*z);
+    Point p = z->localToGlobal(local);
+    const platform::DisplayObject* hit = stage_->hitTarget(p.x, p.y);
+    while (hit && hit != z) hit = hit->parent();
+    EXPECT_EQ(hit, z) << "at " << at(p);
+  }
+}
