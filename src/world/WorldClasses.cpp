@@ -11,6 +11,7 @@
 #include "world/common/GiftClasses.h"
 #include "world/common/MagicBaoBing.h"
 #include "world/kejiguan/KejiguanClasses.h"
+#include "world/outdoor/BeachClasses.h"
 #include "world/outdoor/HandTool.h"
 #include "world/outdoor/JuiceClasses.h"
 #include "world/outdoor/LuDeng.h"
@@ -42,6 +43,7 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   r.add<YeZi>(YeZi::CLASS_NAME);
   registerJuiceClasses(r);
   registerSeaClasses(r);
+  registerBeachClasses(r);
   // The thirty waves only name their day picture: the base does the rest.
   for (int n = 1; n <= 31; ++n)
     if (n != 5) r.add<engine::ui::Wave>("ui::Wave" + std::to_string(n));

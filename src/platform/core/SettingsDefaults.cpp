@@ -89,7 +89,6 @@ Value settingsDefaults() {
       {"csjVideoId", "csj-video-slot"},
       {"csjFullscreenId", "csj-fullscreen-slot"},
       {"alertComponent", "com.zuviland.anes.alert.NativeAlert"},
-      {"placeEntryStandIn", false},
       {"houseAdLinks", Value::object()},
       {"houseAdPosters", Value::array({Value{{"id", "com.zuviland.tidepool"}, {"def", "ZuviAdsPoster1_#LANG#"}},
                                         Value{{"id", "com.zuviland.starfarm"}, {"def", "ZuviAdsPoster2_#LANG#"}},
