@@ -208,7 +208,8 @@ TEST_F(FeedTest, AFailedPictureKeepsItsIndicatorAndTheQueueGoesOn) {
   feed(withBase(R"({"baseUrl":"BASE/res/","apps":[{"icon":"missing.png","link":"https://a.test"},{"icon":"i1.png","link":"https://b.test"}]})"));
   start();
   for (auto& it : consumer->got) it->updateView({0, 0, 100, 10000});
-  ASSERT_TRUE(until([] { return CPManager::getInstance()->queued() == 0; }));
+  // The queue empties when the last picture is asked for; it arrives a little later.
+  ASSERT_TRUE(until([&] { return CPManager::getInstance()->queued() == 0 && consumer->got[1]->picture(); }));
   EXPECT_NE(consumer->got[0]->indicator(), nullptr);
   EXPECT_EQ(consumer->got[0]->picture(), nullptr);
   EXPECT_NE(consumer->got[1]->picture(), nullptr);
