@@ -174,6 +174,9 @@ void CrossPromo::openPage(std::shared_ptr<platform::WebView>& view, const std::s
     view->addEventListener(platform::LocationChangeEvent::LOCATION_CHANGING, EventListener(this, &CrossPromo::onChanging));
     view->addEventListener(platform::WebView::ERROR, EventListener(this, &CrossPromo::onViewError));
     view->loadURL(url);
+  } else if (failed_.erase(view.get())) {
+    // A page that failed is loaded again rather than shown failed.
+    view->loadURL(url);
   }
   platform::Stage* st = stage() ? stage() : app::GameData::stage;
   if (!st) return;
@@ -222,6 +225,7 @@ void CrossPromo::onViewError(Event& e) {
   // the view would cover the game for good.
   app::log(this, "page failed:", err->text);
   if (view) {
+    failed_.insert(view);
     view->setStage(nullptr);
     view->stop();
   }

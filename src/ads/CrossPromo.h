@@ -5,6 +5,7 @@
 // inside a place, the back button. Created hidden; the start-up shows it with the title.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/AutoResize.h"
@@ -63,6 +64,7 @@ class CrossPromo : public platform::MovieClip {
   bool following_ = false;
   std::map<std::string, std::shared_ptr<app::AutoResize>> anchors_;
   std::shared_ptr<platform::WebView> parents_, more_;
+  std::set<platform::WebView*> failed_;  // views whose page failed: loaded again on the next tap
 };
 
 }  // namespace ads

@@ -55,6 +55,11 @@ Value settingsDefaults() {
       {"imageMaxPixels", 16777216},
       // Outside links: off only logs them (headless, tests); the desktop turns it on.
       {"openLinks", false},
+      // In-app pages: "auto" is the real browser inside the game's window (the stand-in
+      // headless), "browser" always the real one, "standin" never; the helper program's path
+      // (empty: seaside-webview beside this program).
+      {"webView", "auto"},
+      {"webViewHelper", ""},
       {"linkOpener", "xdg-open"},
       {"linkMaxLength", 2048},
       // Native parts: off means no extension or optional component is present on the desktop.

@@ -11,6 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"
+#include "platform/sdl/HostWindow.h"
+#include "platform/web/WebView.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/EventMapper.h"
 #include "platform/sdl/FramePacer.h"
@@ -111,6 +113,8 @@ int runWindow(Stage& stage) {
     } else {
       SDL_GetWindowSize(win.window, &w, &h);
       stage.resize(w, h);
+      // In-app pages are placed inside this window where the system lets us (X11).
+      WebView::setHostWindow(x11WindowOf(win.window));
       reportMachine(win.window, stage);
       win.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
       win.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -158,6 +162,7 @@ int runWindow(Stage& stage) {
       if (!shot.empty() && win.texture) writeShot(win, frame, shot);
       input.captureMouse(false);
     }
+    WebView::setHostWindow(0);
     SavedState::flushAll();
     SoundService::instance().shutdown();
   }

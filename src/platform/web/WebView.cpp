@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"
+#include "platform/web/BrowserView.h"
 #include "platform/web/LinkOpener.h"
 #include "platform/web/LocationChangeEvent.h"
 #include "platform/web/RequestPump.h"
@@ -10,7 +11,22 @@
 
 namespace platform {
 
-std::shared_ptr<WebView> WebView::create() { return std::shared_ptr<WebView>(new WebView); }
+namespace {
+unsigned long hostWindowId = 0;
+}  // namespace
+
+void WebView::setHostWindow(unsigned long id) { hostWindowId = id; }
+unsigned long WebView::hostWindow() { return hostWindowId; }
+
+std::shared_ptr<WebView> WebView::create() {
+  const std::string kind = Settings::instance().getString("webView");
+  if (kind == "browser" || (kind == "auto" && hostWindowId != 0)) {
+    if (auto real = BrowserView::make()) return real;
+  } else if (kind != "auto" && kind != "standin") {
+    trace("[WebView] unknown webView \"" + kind + "\": the stand-in is used");
+  }
+  return std::shared_ptr<WebView>(new WebView);
+}
 
 WebView::~WebView() = default;
 

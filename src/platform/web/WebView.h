@@ -1,8 +1,10 @@
 #pragma once
-// An in-app page in a rectangle of the stage. This machine has no embedded browser, so the
-// view is a stand-in: it logs what it is asked (kind "webview"), and when "openLinks" is on it
-// hands the page's URL to the outside-link opener instead of showing it. Page-side navigations
-// are driven through navigate(), so the game's interception runs as it would on a device.
+// An in-app page in a rectangle of the stage. create() gives the real browser view
+// (BrowserView: WebKitGTK in a helper process, placed over the game's window) when the
+// "webView" setting allows it and the helper is there; otherwise this stand-in, which logs
+// what it is asked (kind "webview") and, when "openLinks" is on, hands the page's URL to the
+// outside-link opener instead of showing it. navigate() drives a navigation as if the page
+// had started it, so the game's interception runs as it would with a real page.
 #include <memory>
 #include <string>
 
@@ -38,13 +40,17 @@ class WebView : public EventDispatcher {
   const std::string& location() const { return location_; }
   bool disposed() const { return disposed_; }
 
+  // The game's window (an X11 window id) that real views are placed in; 0 for none.
+  static void setHostWindow(unsigned long id);
+  static unsigned long hostWindow();
+
  protected:
   WebView() = default;
   void log(const std::string& action, Value fields = Value::object());
+  std::string location_;
 
  private:
   void show(const std::string& url);
-  std::string location_;
   Rectangle viewPort_;
   Stage* stage_ = nullptr;
   std::weak_ptr<void> stageLife_;
