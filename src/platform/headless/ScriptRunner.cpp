@@ -118,6 +118,7 @@ void ScriptRunner::start(const std::string& className) {
   if (started_) scriptError("start given twice");
   // Settings are final now: the stage poses as the device they describe.
   stage_.touchSupported = SystemFacts::touchSupported();
+  Random::instance().seedAtStartUp();
   root_ = factory_ ? factory_(className) : nullptr;
   if (!root_) scriptError("cannot create root class '" + className + "'");
   started_ = true;
