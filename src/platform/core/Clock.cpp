@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/core/ListenerFaults.h"
 #include "platform/core/Settings.h"
 
 namespace platform {
@@ -76,7 +77,7 @@ void Timeouts::runDue() {
       if (it->first.second == id) {
         auto fn = std::move(it->second);
         byDue_.erase(it);
-        if (fn) fn();
+        if (fn) ListenerFaults::guard(fn, [] { return std::string("a timeout"); });
         break;
       }
     }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/ListenerFaults.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/headless/TreeQuery.h"
@@ -106,6 +107,11 @@ void ScriptRunner::runFrames(int n) {
     Clock::instance().advance(frameMs());
     FrameLoop::instance().runFrame();
   }
+}
+
+// A listener or frame script that threw fails the run, naming who threw.
+void ScriptRunner::failOnListenerFault() {
+  if (auto fault = ListenerFaults::instance().take()) scriptError(*fault);
 }
 
 void ScriptRunner::waitMs(double ms) {
@@ -289,10 +295,12 @@ int ScriptRunner::runText(const std::string& text, const std::string& name) {
   std::istringstream in(text);
   std::string line;
   int number = 0;
+  ListenerFaults::instance().take();  // a fault from before this script is not its own
   while (std::getline(in, line)) {
     ++number;
     try {
       runLine(line);
+      failOnListenerFault();
     } catch (const ScriptError& e) {
       failure_ = name + ":" + std::to_string(number) + ": " + (e.code == 1 ? "expect failed: " : "") + e.text;
       return e.code;

@@ -157,3 +157,28 @@ TEST(ScriptRunner, StartSeedsTheRandomSourceUnlessASeedIsSet) {
   EXPECT_EQ(Random::instance().next(), fixed);
   Settings::instance().reset();
 }
+
+// A listener that throws fails the headless run with exit 2, naming the listener and the line.
+TEST(ScriptRunner, AThrowingListenerFailsTheRunNamingIt) {
+  struct Thrower : Object {
+    int calls = 0;
+    void onFrame(Event&) {
+      if (++calls == 3) throw std::runtime_error("width is text");
+    }
+    std::string qualifiedName() const override { return "test::Thrower"; }
+  } thrower;
+  Script run;
+  auto frameListener = EventListener(&thrower, &Thrower::onFrame);
+  int rc = run("start Demo\nframes 1\n");
+  ASSERT_EQ(rc, 0) << run.runner.failure();
+  run.root->addEventListener(Event::ENTER_FRAME, frameListener);
+  rc = run("frames 1\nframes 5\nexpect @btn x == 200\n");
+  EXPECT_EQ(rc, 2);
+  EXPECT_NE(run.runner.failure().find("<script>:2: listener of \"enterFrame\" on test::Thrower threw: width is text"),
+            std::string::npos)
+      << run.runner.failure();
+  // The frames went on after the throw.
+  EXPECT_GE(thrower.calls, 4);
+  run.root->removeEventListener(Event::ENTER_FRAME, frameListener);
+  EXPECT_EQ(run("frames 2\n"), 0);
+}
