@@ -272,6 +272,9 @@ void ScriptRunner::runLine(const std::string& line) {
     if (!compare(found, op, want))
       throw ScriptError{1, t[1] + " " + t[2] + " " + op + " " + want + ", found " +
                                (found.is_string() ? found.get<std::string>() : found.dump())};
+  } else if (cmd == "clear-log") {
+    // Later log expectations see only what comes after; a log file keeps everything.
+    EventLog::instance().clear();
   } else if (cmd == "expect-log" || cmd == "expect-no-log") {
     std::string text = restAfter(line, 1);
     if (text.empty()) scriptError(cmd + " needs a text");
