@@ -280,3 +280,39 @@ TEST_F(ListTest, PopupShownTwiceMidwayStillGrowsToItsLaidOutScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second click on a bound button while the list is open changes nothing: the list stays
+// shown, and closing it gives the game back.
+TEST_F(ListTest, OpeningAnOpenListDoesNothing) {
+  auto game = platform::make<platform::Sprite>();
+  host_->addChild(game);
+  auto button = platform::make<platform::Sprite>();
+  button->graphics.beginFill(0xff0000);
+  button->graphics.drawRect(1700, 900, 100, 100);
+  stage().addChild(button);
+  auto mc = MoviesController::getInstance();
+  mc->bindVideoBtn(button);
+  mc = loadFeature(3);
+  tap(1750, 950);
+  ASSERT_TRUE(mc->isOpen());
+  tap(1750, 950);
+  auto list = MovieList::getInstance()->view();
+  EXPECT_EQ(list->parent(), host_.get());
+  EXPECT_TRUE(list->visible);
+  EXPECT_FALSE(game->visible);
+  auto p = centre(part(part(list.get(), "content"), "btnBack"));
+  tap(p.x, p.y);
+  EXPECT_FALSE(mc->isOpen());
+  EXPECT_TRUE(game->visible);
+  EXPECT_FALSE(app::sound::SoundCtrller::getInstance()->isVideoMute);
+  // And it opens again as the first time.
+  tap(1750, 950);
+  EXPECT_TRUE(list->visible);
+  EXPECT_EQ(list->parent(), host_.get());
+  mc->unbindVideoBtn();
+  stage().removeChild(button.get());
+}
+
+}  // namespace
