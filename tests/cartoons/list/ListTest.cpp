@@ -20,7 +20,17 @@ using cartoons::textOf;
 
 namespace {
 
-class ListTest : public CartoonsViewsTest {};
+class ListTest : public CartoonsViewsTest {
+ protected:
+  // A red square on the stage, outside the host container, to bind as the cartoon button.
+  std::shared_ptr<platform::Sprite> stageButton(double x, double y) {
+    auto button = platform::make<platform::Sprite>();
+    button->graphics.beginFill(0xff0000);
+    button->graphics.drawRect(x, y, 100, 100);
+    stage().addChild(button);
+    return button;
+  }
+};
 
 TEST_F(ListTest, SecondConstructionIsRefused) {
   auto mc = MoviesController::getInstance();
@@ -168,10 +178,7 @@ TEST_F(ListTest, TapsOpenFilmsAndSwitchPages) {
 }
 
 TEST_F(ListTest, BoundCartoonButtonLogsAndOpens) {
-  auto button = platform::make<platform::Sprite>();
-  button->graphics.beginFill(0xff0000);
-  button->graphics.drawRect(0, 0, 100, 100);
-  stage().addChild(button);
+  auto button = stageButton(0, 0);
   auto mc = MoviesController::getInstance();
   mc->bindVideoBtn(button);
   EXPECT_FALSE(button->visible);
@@ -288,10 +295,7 @@ namespace {
 TEST_F(ListTest, OpeningAnOpenListDoesNothing) {
   auto game = platform::make<platform::Sprite>();
   host_->addChild(game);
-  auto button = platform::make<platform::Sprite>();
-  button->graphics.beginFill(0xff0000);
-  button->graphics.drawRect(1700, 900, 100, 100);
-  stage().addChild(button);
+  auto button = stageButton(1700, 900);
   auto mc = MoviesController::getInstance();
   mc->bindVideoBtn(button);
   mc = loadFeature(3);
