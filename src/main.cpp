@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     stage.removeChildren();
     return rc;
   }
+  platform::Random::instance().seedAtStartUp();
   auto root = makeRoot("");
   if (!root) {
     std::fprintf(stderr, "seaside: no root class to start\n");

@@ -136,9 +136,34 @@ void AdmobController::showBanner() {
   if (auto w = wrapper()) w->showAdaptiveBanner(ids_.banner, AirAdmob::AD_POSITION_TOP, "banner");
 }
 
-void AdmobController::fullScreen() {
-  adUp_ = true;
+void AdmobController::fullScreen(const std::string& type, bool interstitial) {
+  if (interstitial) adUp_ = true;
+  shownType_ = type;
   sound().adMute(true);
+}
+
+// The app-open ad's end may carry any type but those of the other full-screen ads.
+bool AdmobController::isShownAd(const std::string& type) const {
+  if (!shownType_) return false;
+  if (!shownType_->empty()) return type == *shownType_ || (*shownType_ == "Video2" && type == "Video");
+  return type != "Interstitial" && type != "Unity" && type != "Video" && type != "Video2" && type != "Banner";
+}
+
+void AdmobController::adEnded(const std::string& type, bool watched) {
+  shownType_.reset();
+  sound().adMute(false);
+  adUp_ = false;
+  if (type == "Interstitial" || type == "Unity") {
+    if (videoRequested_) {
+      videoCompleted_ = watched;
+      completeVideo();
+    } else {
+      completeInter();
+    }
+  } else if (type == "Video" || type == "Video2") {
+    if (!watched) videoCompleted_ = false;
+    completeVideo();
+  }
 }
 
 void AdmobController::showInter(platform::Callback<> onPause, platform::Callback<> onResume) {
@@ -159,12 +184,12 @@ void AdmobController::showInter(platform::Callback<> onPause, platform::Callback
   const std::string unity = unityPlacement("Interstitial");
   if (interCount_ > 3 && w->isUnityAdsReady(unity)) {
     interCount_ = 0;
-    fullScreen();
+    fullScreen("Unity", true);
     w->showUnityAds(unity);
     return;
   }
   if (w->isInterstitialReady("")) {
-    fullScreen();
+    fullScreen("Interstitial", true);
     w->showInterstital("");
   } else {
     completeInter();
@@ -190,15 +215,15 @@ void AdmobController::showVideo(int code, platform::Callback<int, bool> callback
   ++videoCount_;
   const std::string unity = unityPlacement("Rewarded");
   if (videoCount_ > 2 && w->isUnityAdsReady(unity)) {
-    fullScreen();
+    fullScreen("Unity", false);
     videoCount_ = 0;
     w->showUnityAds(unity);
   } else if (w->isVideo2Ready("")) {
-    fullScreen();
+    fullScreen("Video2", false);
     w->showVideo2("");
   } else if (w->isInterstitialReady("")) {
     // Its dismissal counts as a watched video.
-    fullScreen();
+    fullScreen("Interstitial", false);
     w->showInterstital("");
   } else {
     completeVideo();
@@ -241,23 +266,15 @@ void AdmobController::onAdEvent(platform::Event& e) {
     app::log(this, "SDK ready");
   } else if (t == AirAdmobEvent::AD_DISMISSED) {
     app::log(this, "AdDissmissed [TYPE]" + ev->adType + " [ID]" + ev->adMarkId);
-    sound().adMute(false);
-    adUp_ = false;
-    if (ev->adType == "Interstitial" || ev->adType == "Unity") {
-      if (videoRequested_) {
-        videoCompleted_ = true;
-        completeVideo();
-      } else {
-        completeInter();
-      }
-    } else if (ev->adType == "Video" || ev->adType == "Video2") {
-      completeVideo();
-    }
+    adEnded(ev->adType, true);
   } else if (t == AirAdmobEvent::AD_REWARDED) {
     videoCompleted_ = true;
     app::log(this, "Ad Rewarded [TYPE]" + ev->adType + " [ID]" + ev->adMarkId);
   } else if (t == AirAdmobEvent::AD_FAILED) {
     app::log(this, "AdFailed [TYPE]" + ev->adType + " [MESSAGE]" + ev->adMessage + " [ID]" + ev->adMarkId);
+    // The ad that is up failed, or the system closed it: it will send no dismissal, so it ends
+    // here. A failure to load another ad changes nothing.
+    if (isShownAd(ev->adType)) adEnded(ev->adType, false);
   } else if (t == AirAdmobEvent::AD_LOADED) {
     app::log(this, "Ad Loaded [TYPE]" + ev->adType + " [ID]" + ev->adMarkId);
   } else if (t == AirAdmobEvent::AD_BANNER_SIZE) {
@@ -303,7 +320,7 @@ void AdmobController::showOpenAdLater() {
   if (adUp_) return;
   auto w = wrapper();
   if (!w || !w->isOpenAdReady()) return;
-  fullScreen();
+  fullScreen("", false);
   w->showOpenAd();
 }
 

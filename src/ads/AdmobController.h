@@ -6,6 +6,7 @@
 // they are dismissed. Without the ad extension, or off iOS and Android, there are no ads:
 // every request completes at once.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ads/AdmobData.h"
@@ -54,7 +55,13 @@ class AdmobController : public platform::Object {
 
  private:
   std::shared_ptr<anes::AirAdmob> wrapper(bool analytics = false);
-  void fullScreen();
+  // A full-screen ad goes up: the game is muted until it ends, and an interstitial also raises
+  // the ad-up flag. `type` is the type its end is reported with ("" for the app-open ad).
+  void fullScreen(const std::string& type, bool interstitial);
+  // Whatever ends it (a dismissal, or a failure of the ad that is up): unmute, lower the flag,
+  // and complete the request it served.
+  void adEnded(const std::string& type, bool watched);
+  bool isShownAd(const std::string& type) const;
   void completeInter();
   void completeVideo();
   void onAdEvent(platform::Event& e);
@@ -70,6 +77,7 @@ class AdmobController : public platform::Object {
   int interCount_ = 0;
   int videoCount_ = 0;
   bool adUp_ = false;
+  std::optional<std::string> shownType_;  // the full-screen ad that is up, if any
   bool inBackground_ = false;
   bool armed_ = false;
   platform::Callback<> pendingResume_;

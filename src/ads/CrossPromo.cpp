@@ -113,8 +113,6 @@ void CrossPromo::setAsGame(bool game) {
   isGame_ = game;
   for (const char* b : {"btnHome", "btnParent", "btnMore", "btnMap", "btnBack"}) setVisible(b, false);
   setVisible("btnPrivacy", !game);
-  // The decoration beside it belongs to the title, and never shows on iOS.
-  setVisible("storeTag", !game && !app::GameData::isIOS());
   if (auto* cp = column()) cp->setShown(!game);
   else setVisible("cp", !game);
   visible = true;

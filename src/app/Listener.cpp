@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/ListenerFaults.h"
+
 namespace app {
 
 static int bucketIndex(int priority) { return std::clamp(priority, 1, Listener::BUCKETS) - 1; }
@@ -60,7 +62,8 @@ void Listener::broadcast(const std::string& type, const PayloadPtr& data) {
       // Copied: the callback may remove its own entry (only marked) or register others (the
       // deque keeps `e` in place, but a copy also keeps the callable alive across the call).
       ListenerCallback cb = e.callback;
-      cb(*payload);
+      platform::ListenerFaults::guard([&] { cb(*payload); },
+                                      [&] { return platform::ListenerFaults::listenerName(type, cb.owner()); });
     }
   }
   if (--ty.walking > 0) return;  // an outer broadcast of this type is still walking

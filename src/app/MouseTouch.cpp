@@ -40,8 +40,9 @@ void MouseTouch::removeEventListener(platform::DisplayObject& obj, const std::st
 
 int MouseTouch::touchId(const platform::Event& e) {
   if (auto* t = dynamic_cast<const TouchEvent*>(&e)) return t->touchPointID;
-  if (dynamic_cast<const MouseEvent*>(&e)) return Constant::DEFAULT_TOUCHED_ID;
-  return 0;
+  // A mouse event, or an event no pointer made, is the mouse's; a finger keeps its own id,
+  // 0 included.
+  return Constant::DEFAULT_TOUCHED_ID;
 }
 
 void MouseTouch::reset() {

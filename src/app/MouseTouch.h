@@ -26,7 +26,8 @@ class MouseTouch {
   // Adds (on) or removes the stage-wide move and release listeners of a drag in progress.
   static void listenMoveAndUp(platform::DisplayObject& stage, bool on, const platform::EventListener& move,
                               const platform::EventListener& up);
-  // The finger of a pointer event (DEFAULT_TOUCHED_ID for the mouse); 0 for other events.
+  // The finger of a touch event, whatever its number (0 is a finger); DEFAULT_TOUCHED_ID for the
+  // mouse and for events that no pointer made.
   static int touchId(const platform::Event& e);
   // Back to the state before init (tests and restarts).
   static void reset();

@@ -115,7 +115,8 @@ void MoviesController::onViewsLoaded(platform::Event&) {
 }
 
 void MoviesController::show() {
-  if (!ready_ || !container_) return;
+  // Opening again while open would remember the list and the hidden game as hidden for good.
+  if (!ready_ || !container_ || open_) return;
   ads::AdmobController::getInstance()->hideBanner();
   saveNewVideo();
   app::sound::SoundCtrller::getInstance()->videoMute(true);

@@ -61,7 +61,7 @@ bool ResFile::loadText(const std::string& text, const std::string& name) {
     platform::trace("[ResFile] resource file " + name + " would replace the app's symbol " + key);
     return false;
   }
-  if (!lib.loadString(text, name)) return false;
+  if (!lib.loadDownloaded(text, name)) return false;
   for (auto& [key, body] : v->items())
     if (!key.empty() && key[0] != '_') loadedNames().insert(key);
   if (!lib.has(rootName)) {

@@ -76,10 +76,7 @@ void GameApp::install(platform::ClassRegistry& registry) {
   registerCharacterClasses(registry);
 }
 
-int GameApp::touchIdOf(const platform::Event& e) {
-  int id = app::MouseTouch::touchId(e);
-  return id ? id : Constant::DEFAULT_TOUCHED_ID;
-}
+int GameApp::touchIdOf(const platform::Event& e) { return app::MouseTouch::touchId(e); }
 
 // ---- construction and set-up ----
 

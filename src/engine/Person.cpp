@@ -435,7 +435,6 @@ void Person::takeOff(platform::Event& e, bool hat) {
   addChild(obj);
   auto item = std::make_shared<vo::TouchedPointItem>(obj);
   item->touchedId = app::MouseTouch::touchId(e);
-  if (!item->touchedId) item->touchedId = Constant::DEFAULT_TOUCHED_ID;
   item->curPoint = stagePt;
   item->touchedPoint = at;
   events::DragEvent start(events::DragEvent::DRAG_START, nullptr, item);

@@ -176,7 +176,6 @@ void PersonPanel::onDown(platform::Event& e) {
   sound("FX_CLICK");
   auto rec = std::make_shared<vo::TouchedPointItem>();
   rec->touchedId = app::MouseTouch::touchId(e);
-  if (!rec->touchedId) rec->touchedId = Constant::DEFAULT_TOUCHED_ID;
   rec->touchedPoint = rec->curPoint = toTray(e);
   for (auto& h : persons_)
     if (h.view()->getBounds(this).containsPoint(rec->touchedPoint)) {
@@ -205,7 +204,6 @@ void PersonPanel::listenStage(bool on) {
 
 void PersonPanel::onStageMove(platform::Event& e) {
   int id = app::MouseTouch::touchId(e);
-  if (!id) id = Constant::DEFAULT_TOUCHED_ID;
   Point pt = toTray(e);
   auto list = touchedArr_;
   for (auto& rec : list) {
@@ -243,7 +241,6 @@ void PersonPanel::onStageMove(platform::Event& e) {
 
 void PersonPanel::onStageUp(platform::Event& e) {
   int id = app::MouseTouch::touchId(e);
-  if (!id) id = Constant::DEFAULT_TOUCHED_ID;
   bool removed = false;
   for (size_t i = touchedArr_.size(); i-- > 0;) {
     if (touchedArr_[i]->touchedId != id) continue;

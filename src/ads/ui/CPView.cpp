@@ -56,11 +56,9 @@ void CPView::layout() {
   auto ss = app::ScreenSolution::getInstance();
   scaleX = scaleY = ss->scale;
   x = ss->curW - 220 * ss->scale;
-  // Below the banner's band, which the native banner covers; without one this is the full
-  // screen height.
-  const double sy = (ss->curH - ss->yPlaceHolder) / 1080;
-  y = ss->yPlaceHolder + 10 * sy;
-  const double k = sy / ss->scale;
+  // The full screen height, banner band included.
+  y = 10 * ss->scaleY;
+  const double k = ss->scaleY / ss->scale;
   if (auto* bg = getChildByName("bg")) bg->scaleY = bgScaleY_ * k;
   if (auto* m = getChildByName("maskView")) {
     m->scaleY = maskScaleY_ * k;

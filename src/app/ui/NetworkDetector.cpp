@@ -56,6 +56,12 @@ void NetworkDetector::onAdded(platform::Event&) {
   if (!st || !parent()) return;
   fitToStage();
   if (netAvailable) return;
+  // Nothing to probe: no answer can come, so the wait ends at once, offline.
+  if (monitors.empty()) {
+    app::log(this, "no probe address; going on offline");
+    end();
+    return;
+  }
   // The window may report its real size only after the root is on the stage: while the wait
   // shows it stays centred on the stage as it is now.
   if (!followedStage_) {

@@ -1,7 +1,7 @@
 #pragma once
 // The network wait, the first thing on screen: it probes the addresses of the setting
 // "networkProbeUrls" and ends when one reports itself reachable, or 5000 ms after it was put
-// on the stage. The end is told once to every waiting callback, last registered first; it
+// on the stage; with no address to probe it ends as soon as it is on the stage, offline. The end is told once to every waiting callback, last registered first; it
 // never waits again and stays in the tree, hidden. While it shows it is centred on the stage at
 // the fit scale, through stage resizes too.
 #include <memory>

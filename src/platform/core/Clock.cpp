@@ -2,7 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <vector>
+
+#include "platform/core/ListenerFaults.h"
+#include "platform/core/Settings.h"
 
 namespace platform {
 
@@ -73,7 +77,7 @@ void Timeouts::runDue() {
       if (it->first.second == id) {
         auto fn = std::move(it->second);
         byDue_.erase(it);
-        if (fn) fn();
+        if (fn) ListenerFaults::guard(fn, [] { return std::string("a timeout"); });
         break;
       }
     }
@@ -89,6 +93,18 @@ void clearTimeout(Timeouts::Id id) { Timeouts::instance().clear(id); }
 Random& Random::instance() {
   static Random& r = *new Random;
   return r;
+}
+
+void Random::seedAtStartUp() {
+  double fixed = Settings::instance().getNumber("randomSeed");
+  if (fixed >= 0) {
+    seed(static_cast<uint64_t>(fixed));
+    return;
+  }
+  std::random_device device;
+  uint64_t s = (uint64_t(device()) << 32) ^ device();
+  s ^= static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  seed(s ^ static_cast<uint64_t>(steadyNs()));
 }
 
 void Random::seed(uint64_t s) { state_ = s ? s : 0x9E3779B97F4A7C15ull; }

@@ -50,6 +50,9 @@ class Random {
  public:
   static Random& instance();
   void seed(uint64_t s);
+  // At start-up: the `randomSeed` setting when it is a whole number of 0 or more (a
+  // reproducible run), otherwise a seed from the system, so no two launches draw alike.
+  void seedAtStartUp();
   // Uniform in [0, 1).
   double next();
   // Whole number in [lo, hi].

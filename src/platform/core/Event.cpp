@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 
 #include "platform/core/FrameBroadcast.h"
+#include "platform/core/ListenerFaults.h"
 
 namespace platform {
 
@@ -70,7 +71,8 @@ void EventDispatcher::invokeListeners(Event& event, EventPhase phase) {
   auto keepAlive = weak_from_this().lock();
   for (auto& e : snapshot) {
     if (e->removed || (phase != EventPhase::AtTarget && e->capture != capture)) continue;
-    e->listener(event);
+    ListenerFaults::guard([&] { e->listener(event); },
+                          [&] { return ListenerFaults::listenerName(event.type(), e->listener.owner()); });
     if (event.stopNow_) break;
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
 #include "platform/core/FrameBroadcast.h"
+#include "platform/core/ListenerFaults.h"
 
 namespace platform {
 
@@ -27,10 +28,12 @@ void FrameLoop::removePreFrame(int id) {
 }
 
 void FrameLoop::runFrame() {
+  static const char* const names[Count] = {"timeouts", "tweens", "enter-frame", "clips", "frame scripts", "exit-frame",
+                                           "render"};
   auto pre = pre_;
-  for (auto& [id, fn] : pre) fn();
-  for (auto& p : phases_)
-    if (p) p();
+  for (auto& [id, fn] : pre) ListenerFaults::guard(fn, [] { return std::string("a pre-frame hook"); });
+  for (int i = 0; i < Count; ++i)
+    if (phases_[i]) ListenerFaults::guard(phases_[i], [i] { return std::string("the ") + names[i] + " phase"; });
   ++frames_;
 }
 

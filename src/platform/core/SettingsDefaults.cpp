@@ -8,6 +8,8 @@ Value settingsDefaults() {
   return Value{
       // Stage and frame loop.
       {"frameRate", 24},
+      // Random draws: -1 seeds from the system at start-up; 0 or more fixes the seed.
+      {"randomSeed", -1},
       {"stageWidth", 1920},
       {"stageHeight", 1080},
       // System facts: empty text, dpi 0 and touch "auto" mean "as the machine reports".

@@ -7,6 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/ListenerFaults.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/headless/TreeQuery.h"
@@ -109,6 +110,11 @@ void ScriptRunner::runFrames(int n) {
   }
 }
 
+// A listener or frame script that threw fails the run, naming who threw.
+void ScriptRunner::failOnListenerFault() {
+  if (auto fault = ListenerFaults::instance().take()) scriptError(*fault);
+}
+
 void ScriptRunner::waitMs(double ms) {
   const double end = Clock::instance().now() + ms;
   // Frames run until the time has passed; the last one may end past it, as a real frame would.
@@ -119,6 +125,7 @@ void ScriptRunner::start(const std::string& className) {
   if (started_) scriptError("start given twice");
   // Settings are final now: the stage poses as the device they describe.
   stage_.touchSupported = SystemFacts::touchSupported();
+  Random::instance().seedAtStartUp();
   root_ = factory_ ? factory_(className) : nullptr;
   if (!root_) scriptError("cannot create root class '" + className + "'");
   started_ = true;
@@ -275,6 +282,9 @@ void ScriptRunner::runLine(const std::string& line) {
     if (!compare(found, op, want))
       throw ScriptError{1, t[1] + " " + t[2] + " " + op + " " + want + ", found " +
                                (found.is_string() ? found.get<std::string>() : found.dump())};
+  } else if (cmd == "clear-log") {
+    // Later log expectations see only what comes after; a log file keeps everything.
+    EventLog::instance().clear();
   } else if (cmd == "expect-log" || cmd == "expect-no-log") {
     std::string text = restAfter(line, 1);
     if (text.empty()) scriptError(cmd + " needs a text");
@@ -298,10 +308,12 @@ int ScriptRunner::runText(const std::string& text, const std::string& name) {
   std::istringstream in(text);
   std::string line;
   int number = 0;
+  ListenerFaults::instance().take();  // a fault from before this script is not its own
   while (std::getline(in, line)) {
     ++number;
     try {
       runLine(line);
+      failOnListenerFault();
     } catch (const ScriptError& e) {
       failure_ = name + ":" + std::to_string(number) + ": " + (e.code == 1 ? "expect failed: " : "") + e.text;
       return e.code;

@@ -36,6 +36,7 @@ class ScriptRunner {
     std::string text;
   };
   void runLine(const std::string& line);
+  void failOnListenerFault();
   Point parsePoint(const std::vector<std::string>& t, size_t& i);
   std::string outPath(const std::string& file) const;
   void openLog(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "platform/core/BitmapData.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/ListenerFaults.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextField.h"
 #include "platform/timeline/ArtShape.h"
@@ -363,7 +364,9 @@ void MovieClip::runScript(int frame, uint64_t entry) {
   for (auto& [f, fn] : scripts_)
     if (f == frame) {
       auto copy = fn;  // the script may replace itself
-      copy();
+      platform::ListenerFaults::guard(copy, [&] {
+        return "frame script of " + qualifiedName() + " at frame " + std::to_string(frame);
+      });
       return;
     }
   if (std::find(silenced_.begin(), silenced_.end(), frame) == silenced_.end()) runActions(frame);

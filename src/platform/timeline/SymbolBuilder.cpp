@@ -14,6 +14,20 @@ namespace platform {
 
 namespace {
 
+// Why a downloaded file may not read the picture `name` (empty when it may): only a plain
+// relative name inside the folder of the download's own pictures is read.
+std::string downloadedPictureRefusal(const std::string& name, const std::string& dir) {
+  auto refuse = [&](const char* why) { return "picture \"" + name + "\" refused: " + why; };
+  if (name.empty()) return refuse("no name");
+  if (name[0] == '/' || name[0] == '\\' || name[0] == '~' || name.find(':') != std::string::npos)
+    return refuse("a downloaded file names no local path");
+  std::stringstream parts(name);
+  for (std::string part; std::getline(parts, part, '/');)
+    if (part == ".." || part.find('\\') != std::string::npos) return refuse("a downloaded file names no local path");
+  if (dir.empty()) return refuse("the download brought no pictures");
+  return "";
+}
+
 struct FieldError {
   std::string field, what;
 };
@@ -358,8 +372,18 @@ void SymbolBuilder::parseChild(Symbol& s, const Value& c, const std::string& fie
   }
 
   std::string dir = c.value("_dir", std::string("."));
+  const bool downloaded = c.value("_downloaded", false);
   auto bitmapOf = [&](bool quietMissing) -> std::shared_ptr<BitmapData> {
     std::string rel = string(c["bitmap"], "bitmap");
+    if (downloaded) {
+      // A file from the web reads only the pictures its download brought, never a local one.
+      std::string refused = downloadedPictureRefusal(rel, dir);
+      if (!refused.empty()) {
+        if (!quietMissing) throw FieldError{"bitmap", refused};
+        report(c.value("_file", file_), "bitmap", refused + " (the shape is drawn instead)");
+        return nullptr;
+      }
+    }
     std::string path = !rel.empty() && rel[0] == '/' ? rel : dir + "/" + rel;
     std::string err;
     auto bmp = loadArtBitmap(path, err);

@@ -18,13 +18,16 @@ void fail(const std::string& file, const std::string& symbol, const std::string&
   trace(SymbolBuilder::message(file, symbol, field, what));
 }
 
-// Children remember where they were written, for their bitmaps and their errors.
-Value stamped(const Value& list, const std::string& file, const std::string& dir) {
+// Children remember where they were written, for their bitmaps and their errors. A downloaded
+// file's children are stamped whatever they say of themselves.
+Value stamped(const Value& list, const std::string& file, const std::string& dir, bool downloaded) {
   Value out = list;
   for (auto& c : out)
     if (c.is_object()) {
-      if (!c.contains("_file")) c["_file"] = file;
-      if (!c.contains("_dir")) c["_dir"] = dir;
+      if (downloaded || !c.contains("_file")) c["_file"] = file;
+      if (downloaded || !c.contains("_dir")) c["_dir"] = dir;
+      if (downloaded) c["_downloaded"] = true;
+      else c.erase("_downloaded");
     }
   return out;
 }
@@ -102,6 +105,15 @@ bool SymbolLibrary::loadFile(const std::string& path) {
 }
 
 bool SymbolLibrary::loadString(const std::string& json, const std::string& fileName, const std::string& baseDir) {
+  return load(json, fileName, baseDir, false);
+}
+
+bool SymbolLibrary::loadDownloaded(const std::string& json, const std::string& address, const std::string& pictureDir) {
+  return load(json, address, pictureDir, true);
+}
+
+bool SymbolLibrary::load(const std::string& json, const std::string& fileName, const std::string& baseDir,
+                         bool downloaded) {
   Value doc;
   try {
     doc = Value::parse(json);
@@ -118,7 +130,7 @@ bool SymbolLibrary::loadString(const std::string& json, const std::string& fileN
     auto it = raw_.find(name);
     if (it != raw_.end() && it->second.file != fileName)
       fail(fileName, name, "", "replaces the symbol of the same name from " + it->second.file);
-    raw_[name] = Raw{std::move(body), fileName, baseDir};
+    raw_[name] = Raw{std::move(body), fileName, baseDir, downloaded};
   }
   // Any built symbol may rest on one just replaced.
   built_.clear();
@@ -197,7 +209,7 @@ std::shared_ptr<const Symbol> SymbolLibrary::build(const std::string& name) {
         }
         for (auto& [pk, pv] : v.items()) params[pk] = pv;
       } else if (k == "children") {
-        body[k] = v.is_array() ? stamped(v, r.file, r.dir) : v;
+        body[k] = v.is_array() ? stamped(v, r.file, r.dir, r.downloaded) : v;
       } else if (k == "addChildren") {
         if (!v.is_array()) {
           fail(r.file, symName, "addChildren", "expected an array of children (symbol skipped)");
@@ -205,7 +217,7 @@ std::shared_ptr<const Symbol> SymbolLibrary::build(const std::string& name) {
         }
         if (!body.contains("children")) body["children"] = Value::array();
         if (!body["children"].is_array()) continue;
-        for (auto& c2 : stamped(v, r.file, r.dir)) body["children"].push_back(c2);
+        for (auto& c2 : stamped(v, r.file, r.dir, r.downloaded)) body["children"].push_back(c2);
       } else {
         body[k] = v;
       }

@@ -25,6 +25,10 @@ class SymbolLibrary {
   // A JSON text standing for a file named `fileName` (for errors) in folder `baseDir`.
   bool loadString(const std::string& json, const std::string& fileName = "<string>",
                   const std::string& baseDir = ".");
+  // A library text fetched from the web: its pictures come only from `pictureDir`, the folder
+  // that holds what the download brought (empty: none). A picture name that is absolute or
+  // climbs with ".." is refused with a trace, and the text cannot set a child's folder itself.
+  bool loadDownloaded(const std::string& json, const std::string& address, const std::string& pictureDir = "");
   // The stand-in art of the repository (assets/library).
   static std::string defaultDirectory();
 
@@ -42,7 +46,9 @@ class SymbolLibrary {
     Value body;
     std::string file;
     std::string dir;
+    bool downloaded = false;
   };
+  bool load(const std::string& json, const std::string& fileName, const std::string& baseDir, bool downloaded);
   std::shared_ptr<const Symbol> build(const std::string& name);
   friend class SymbolBuilder;
   std::map<std::string, Raw, std::less<>> raw_;

@@ -17,7 +17,7 @@ void LuDeng::constructed() {
 
 int LuDeng::idOf(const platform::Event& e) {
   int id = app::MouseTouch::touchId(e);
-  return id == app::Constant::DEFAULT_TOUCHED_ID || id == 0 ? MOUSE_ID : id;
+  return id == app::Constant::DEFAULT_TOUCHED_ID ? MOUSE_ID : id;
 }
 
 void LuDeng::onDown(platform::Event& e) {

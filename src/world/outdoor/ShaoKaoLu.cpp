@@ -20,6 +20,14 @@ ShaoKaoLu::ShaoKaoLu() {
   disacceptableList = {app::Constant::TYPE_CART, app::Constant::TYPE_PERSON};
   container_ = platform::make<platform::Sprite>();
   container_->name = "foodContainer";
+  // Whatever brings a thing onto the rack (a drop, or a skewer coming home after being eaten
+  // elsewhere), the grill fries from then on.
+  container_->addEventListener(platform::Event::ADDED, platform::EventListener(this, &ShaoKaoLu::onFoodAdded));
+}
+
+void ShaoKaoLu::onFoodAdded(platform::Event& e) {
+  auto* thing = dynamic_cast<platform::DisplayObject*>(e.target());
+  if (thing && thing->parent() == container_.get() && !checking_) startFrying();
 }
 
 void ShaoKaoLu::constructed() {
@@ -33,6 +41,7 @@ void ShaoKaoLu::constructed() {
 }
 
 void ShaoKaoLu::startFrying() {
+  if (checking_) return;
   if (auto* air = getChildByName("airMc")) air->visible = true;
   ViewAndSound::getInstance()->addItem(self(), SOUND);
   checking_ = true;
@@ -63,7 +72,6 @@ void ShaoKaoLu::handleDrop(engine::vo::TouchedPointItem& item) {
   else if (r.bottom() < HIGHEST) dy = HIGHEST - r.bottom();
   if (auto* obj = dynamic_cast<engine::base::InteractiveObj*>(view.get())) obj->moveBy(0, dy);
   engine::vo::SortChildren::sort(*container_, view.get(), platform::Point{0, dy});
-  if (container_->numChildren() == 1) startFrying();
 }
 
 }  // namespace world::outdoor

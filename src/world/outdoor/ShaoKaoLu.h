@@ -1,7 +1,7 @@
 #pragma once
 // The barbecue grill: anything eatable laid on its rack lies flat and fries there. While food
-// lies on it the smoke shows and the sizzle plays whenever the grill is on screen; once the
-// rack is empty both stop until the next food.
+// lies on it, however it came there, the smoke shows and the sizzle plays whenever the grill is
+// on screen; once the rack is empty both stop until the next food.
 #include <memory>
 
 #include "app/Payload.h"
@@ -28,6 +28,7 @@ class ShaoKaoLu : public engine::base::DropContainer {
  private:
   void startFrying();
   void onTick(app::Payload& tick);
+  void onFoodAdded(platform::Event& e);
   std::shared_ptr<platform::Sprite> container_;
   bool checking_ = false;
 };

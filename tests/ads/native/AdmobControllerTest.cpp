@@ -405,3 +405,65 @@ TEST_F(AdmobControllerTest, AnalyticsPassThroughAndTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only the two interstitials raise the ad-up flag; a video or the app-open ad only mutes.
+TEST_F(AdmobControllerTest, OnlyTheInterstitialsRaiseTheAdUpFlag) {
+  auto c = start("ios-phone", false);
+  ext->answer("isVideo2Ready", true);
+  c->showVideo(1, counter->onVideo());
+  EXPECT_TRUE(muted());
+  EXPECT_FALSE(c->adUp());
+  dismiss("Video2");
+  ext->answer("isOpenAdReady", true);
+  ext->sendStatus("LOGGING", "AD|SplashComplete");
+  frames(1);
+  script("deactivate\nactivate\nwait 600");
+  ASSERT_EQ(shows().back(), "OpenAd");
+  EXPECT_TRUE(muted());
+  EXPECT_FALSE(c->adUp());
+  dismiss("AppOpen");
+  EXPECT_FALSE(muted());
+  ext->answer("isInterstitialReady", true);
+  c->showInter();
+  EXPECT_TRUE(c->adUp());
+  dismiss("Interstitial");
+  EXPECT_FALSE(c->adUp());
+}
+
+// A full-screen ad that ends without its dismissal (it failed after it showed, or the system
+// closed it and the network reported it failed) still unmutes, lowers the flag and completes its
+// request; a failure to load another kind of ad meanwhile changes nothing.
+TEST_F(AdmobControllerTest, AnAdThatFailsAfterShowingEndsLikeADismissal) {
+  auto c = start("android-phone", false);
+  auto fail = [&](const std::string& type, const std::string& mark) {
+    ext->sendStatus("LOGGING", "AD|Failed|" + type + "|show failed|" + mark);
+    frames(1);
+  };
+  ext->answer("isInterstitialReady", true);
+  c->showInter(counter->onPause(), counter->onResume());
+  fail("Video2", "video2");
+  EXPECT_TRUE(muted());
+  EXPECT_TRUE(c->adUp());
+  EXPECT_EQ(counter->resumes, 0);
+  fail("Interstitial", "inter1");
+  EXPECT_FALSE(muted());
+  EXPECT_FALSE(c->adUp());
+  EXPECT_EQ(counter->resumes, 1);
+  EXPECT_TRUE(traced("AdFailed [TYPE]Interstitial [MESSAGE]show failed [ID]inter1"));
+  // A failed video completes unwatched.
+  ext->answer("isVideo2Ready", true);
+  c->showVideo(5, counter->onVideo());
+  ext->sendStatus("LOGGING", "AD|Rewarded|video2");
+  frames(1);
+  fail("Video2", "video2");
+  EXPECT_FALSE(muted());
+  EXPECT_EQ(counter->videos, (std::vector<std::pair<int, bool>>{{5, false}}));
+  // With nothing up, a failure is only traced.
+  fail("Interstitial", "inter2");
+  EXPECT_EQ(counter->resumes, 1);
+  EXPECT_FALSE(muted());
+}
+
+}  // namespace

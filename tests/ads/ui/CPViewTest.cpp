@@ -46,7 +46,9 @@ class CPViewTest : public AdsTest {
   void release(double y) { script("up -9999 " + std::to_string(view->localToGlobal({105, 0}).x) + " " + std::to_string(y)); }
 };
 
-TEST_F(CPViewTest, HugsTheRightEdgeAndRunsTheScreenHeightBelowTheBanner) {
+// The column's place and stretch follow the screen's full height: a banner band changes
+// nothing of them.
+TEST_F(CPViewTest, HugsTheRightEdgeAndRunsTheFullScreenHeight) {
   struct Case {
     int w, h;
     double banner;  // reported banner height at 1024 wide, 0 for none
@@ -57,17 +59,16 @@ TEST_F(CPViewTest, HugsTheRightEdgeAndRunsTheScreenHeightBelowTheBanner) {
     open(c.w, c.h);
     auto ss = app::ScreenSolution::getInstance();
     if (c.banner > 0) ss->onBannerReceived(1024, c.banner);
-    const double band = ss->yPlaceHolder;
-    const double sy = (c.h - band) / 1080, k = sy / ss->scale;
+    const double sy = c.h / 1080.0, k = sy / ss->scale;
     EXPECT_DOUBLE_EQ(view->scaleX, ss->scale);
     EXPECT_DOUBLE_EQ(view->x, c.w - 220 * ss->scale);
-    EXPECT_DOUBLE_EQ(view->y, band + 10 * sy);
+    EXPECT_DOUBLE_EQ(view->y, 10 * sy);
     auto* footer = view->getChildByName("footer");
     EXPECT_DOUBLE_EQ(view->getChildByName("maskView")->y, 57 * k);
     EXPECT_DOUBLE_EQ(footer->y, 1019.25 * k);
     EXPECT_DOUBLE_EQ(view->getChildByName("bg")->scaleY, k);
-    // From just below the band to near the bottom of the screen, whatever its shape.
-    EXPECT_GE(view->getChildByName("bg")->getBounds(nullptr).y, band);
+    // From near the top to near the bottom of the screen, whatever its shape.
+    EXPECT_LT(view->getChildByName("bg")->getBounds(nullptr).y, 0.05 * c.h);
     EXPECT_NEAR(footer->getBounds(nullptr).bottom(), c.h, 0.05 * c.h);
     EXPECT_DOUBLE_EQ(view->list()->x, view->getChildByName("maskView")->x + 85);
     EXPECT_EQ(view->list()->mask.get(), view->getChildByName("maskView"));

@@ -210,3 +210,31 @@ TEST_F(CrossPromoTest, TheCollectionButtonOpensTheCollection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The iOS-hidden store tag follows the system alone: shown elsewhere in both modes, hidden on
+// iOS in both.
+TEST_F(CrossPromoTest, TheStoreTagHidesOnlyOnIOSWhateverTheMode) {
+  struct Case {
+    const char* device;
+    bool shown;
+  } cases[] = {{"android-tablet", true}, {"ios-phone", false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    CrossPromo::resetInstance();
+    pose(c.device);
+    services(1920, 1080);
+    overlay = CrossPromo::getInstance();
+    stage().addChild(overlay);
+    overlay->visible = true;
+    frames(1);
+    EXPECT_EQ(shown("storeTag"), c.shown);
+    overlay->setAsGame(true);
+    frames(1);
+    EXPECT_EQ(shown("storeTag"), c.shown);
+    stage().removeChild(overlay.get());
+  }
+}
+
+}  // namespace

@@ -192,14 +192,17 @@ TEST_F(MouseTouchTest, DesktopRegistersMouseNamesAndTouchPhonesTouchNames) {
     stage().addChild(button);
     Taps taps;
     app::MouseTouch::addEventListener(*button, MouseEvent::CLICK, platform::EventListener(&taps, &Taps::onTap));
-    script("tap 50 50\ndown 1 20 20\ndown 2 150 150\nup 2 150 150\nup 1 20 20\n");
-    // Every finger with its own id; the mouse stands in for a finger of its own.
-    if (c.native) EXPECT_EQ(taps.ids, (std::vector<int>{app::Constant::DEFAULT_TOUCHED_ID, 2, 1}));
+    script("tap 50 50\ndown 0 20 20\ndown 2 150 150\nup 2 150 150\nup 0 20 20\n");
+    // Every finger with its own id, the first finger's 0 included; the mouse stands in for a
+    // finger of its own.
+    if (c.native) EXPECT_EQ(taps.ids, (std::vector<int>{app::Constant::DEFAULT_TOUCHED_ID, 2, 0}));
     else EXPECT_EQ(taps.ids, (std::vector<int>{app::Constant::DEFAULT_TOUCHED_ID, app::Constant::DEFAULT_TOUCHED_ID}));
     app::MouseTouch::removeEventListener(*button, MouseEvent::CLICK, platform::EventListener(&taps, &Taps::onTap));
     taps.ids.clear();
     script("tap 50 50 1\n");
     EXPECT_TRUE(taps.ids.empty());
+    // An event that no pointer made is the mouse's, never a finger's.
+    EXPECT_EQ(app::MouseTouch::touchId(platform::Event("custom")), app::Constant::DEFAULT_TOUCHED_ID);
     stage().removeChild(button.get());
   }
 }

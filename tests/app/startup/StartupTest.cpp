@@ -102,6 +102,17 @@ class StartupTest : public AppTest {
     while (title() && !title()->playArmed()) frames(1);
   }
   void pressPlay() { script("tap @btnPlay 1\n"); }
+  // A probe address that never answers (a closed port of this machine): the wait runs its
+  // 5000 ms.
+  static void probeUnanswered() {
+    int closedPort;
+    {
+      testsupport::LoopbackServer gone;
+      closedPort = gone.port();
+    }
+    platform::Settings::instance().set("networkProbeUrls",
+                                       platform::Value::array({"http://127.0.0.1:" + std::to_string(closedPort) + "/"}));
+  }
   double now() const { return platform::Clock::instance().now(); }
 
   std::shared_ptr<FakeOnline> online;
@@ -111,6 +122,7 @@ class StartupTest : public AppTest {
 }  // namespace
 
 TEST_F(StartupTest, OfflineTheChainRunsInOrderAfterTheFiveSecondWait) {
+  probeUnanswered();
   platform::Settings::instance().set("appStoreId", "1234567890");
   const double t0 = now();
   auto* r = startApp();
@@ -256,6 +268,7 @@ TEST_F(StartupTest, AnEarlyProbeAnswerEndsTheWaitOnce) {
 }
 
 TEST_F(StartupTest, TheNetworkWaitTellsItsListenersLastFirstAndOnce) {
+  probeUnanswered();
   auto detector = app::ui::NetworkDetector::getInstance();
   stage().addChild(detector);
   std::vector<int> order;
@@ -269,9 +282,24 @@ TEST_F(StartupTest, TheNetworkWaitTellsItsListenersLastFirstAndOnce) {
   EXPECT_EQ(detector->x, 960);
 }
 
+// With no probe address configured nothing can answer: the wait ends as soon as it is on the
+// stage, offline, and the chain goes on in that frame.
+TEST_F(StartupTest, WithNoProbeAddressTheWaitEndsAtOnceOffline) {
+  platform::Settings::instance().set("networkProbeUrls", platform::Value::array({""}));
+  const double t0 = now();
+  auto* r = startApp();
+  auto detector = app::ui::NetworkDetector::getInstance();
+  EXPECT_TRUE(detector->ended());
+  EXPECT_FALSE(detector->visible);
+  EXPECT_NE(r->phase(), Phase::NetworkWait);
+  EXPECT_LT(now() - t0, 100);
+  EXPECT_TRUE(traced("no probe address; going on offline"));
+}
+
 // A window reports its real size after the root is on the stage; the wait must not stay placed
 // for the size it was added at.
 TEST_F(StartupTest, TheNetworkWaitStaysCentredOnTheStageWhileItShows) {
+  probeUnanswered();
   auto* r = startApp();
   auto detector = app::ui::NetworkDetector::getInstance();
   ASSERT_EQ(detector->parent(), r);

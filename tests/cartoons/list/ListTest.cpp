@@ -20,7 +20,17 @@ using cartoons::textOf;
 
 namespace {
 
-class ListTest : public CartoonsViewsTest {};
+class ListTest : public CartoonsViewsTest {
+ protected:
+  // A red square on the stage, outside the host container, to bind as the cartoon button.
+  std::shared_ptr<platform::Sprite> stageButton(double x, double y) {
+    auto button = platform::make<platform::Sprite>();
+    button->graphics.beginFill(0xff0000);
+    button->graphics.drawRect(x, y, 100, 100);
+    stage().addChild(button);
+    return button;
+  }
+};
 
 TEST_F(ListTest, SecondConstructionIsRefused) {
   auto mc = MoviesController::getInstance();
@@ -168,10 +178,7 @@ TEST_F(ListTest, TapsOpenFilmsAndSwitchPages) {
 }
 
 TEST_F(ListTest, BoundCartoonButtonLogsAndOpens) {
-  auto button = platform::make<platform::Sprite>();
-  button->graphics.beginFill(0xff0000);
-  button->graphics.drawRect(0, 0, 100, 100);
-  stage().addChild(button);
+  auto button = stageButton(0, 0);
   auto mc = MoviesController::getInstance();
   mc->bindVideoBtn(button);
   EXPECT_FALSE(button->visible);
@@ -277,6 +284,39 @@ TEST_F(ListTest, PopupShownTwiceMidwayStillGrowsToItsLaidOutScale) {
   waitMs(700);
   EXPECT_DOUBLE_EQ(view->scaleX, 1);
   EXPECT_DOUBLE_EQ(view->x, 960);
+}
+
+}  // namespace
+
+namespace {
+
+// A second click on a bound button while the list is open changes nothing: the list stays
+// shown, and closing it gives the game back.
+TEST_F(ListTest, OpeningAnOpenListDoesNothing) {
+  auto game = platform::make<platform::Sprite>();
+  host_->addChild(game);
+  auto button = stageButton(1700, 900);
+  auto mc = MoviesController::getInstance();
+  mc->bindVideoBtn(button);
+  mc = loadFeature(3);
+  tap(1750, 950);
+  ASSERT_TRUE(mc->isOpen());
+  tap(1750, 950);
+  auto list = MovieList::getInstance()->view();
+  EXPECT_EQ(list->parent(), host_.get());
+  EXPECT_TRUE(list->visible);
+  EXPECT_FALSE(game->visible);
+  auto p = centre(part(part(list.get(), "content"), "btnBack"));
+  tap(p.x, p.y);
+  EXPECT_FALSE(mc->isOpen());
+  EXPECT_TRUE(game->visible);
+  EXPECT_FALSE(app::sound::SoundCtrller::getInstance()->isVideoMute);
+  // And it opens again as the first time.
+  tap(1750, 950);
+  EXPECT_TRUE(list->visible);
+  EXPECT_EQ(list->parent(), host_.get());
+  mc->unbindVideoBtn();
+  stage().removeChild(button.get());
 }
 
 }  // namespace

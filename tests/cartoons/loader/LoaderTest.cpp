@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "cartoons/CartoonsTest.h"
@@ -309,6 +310,26 @@ TEST_F(LoaderTest, AResourceFileMayNotReplaceTheAppsOwnArt) {
   ASSERT_TRUE(until([&] { return traced("would replace the app's symbol ui::NetworkMonitor"); }));
   EXPECT_FALSE(m->isResReady);
   EXPECT_TRUE(platform::ClassRegistry::instance().create("ui::NetworkMonitor")->getChildByName("hintView"));
+}
+
+// A picture the downloaded resource file names by a local path is refused; the file still loads.
+TEST_F(LoaderTest, AResourceFileReadsNoLocalPicture) {
+  std::string png = ::testing::TempDir() + "/red.png";
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 2);
+  ASSERT_EQ(cairo_surface_write_to_png(surface, png.c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(surface);
+  server.route("/appinfo/getinfo/", Reply(200, reply().dump(), "application/json"));
+  server.route("/res.json", Reply(200, R"({"_root": "res::Root", "res::Root": {"children": [
+      {"bitmap": ")" + png + R"(", "name": "stolen"}, {"bitmap": "../../etc/x.png", "name": "climb"},
+      {"rect": [0, 0, 10, 10], "name": "box"}]}})"));
+  auto m = start();
+  ASSERT_TRUE(until([&] { return m->isResReady; }));
+  EXPECT_TRUE(traced("red.png\" refused"));
+  EXPECT_TRUE(traced("x.png\" refused"));
+  auto root = platform::ClassRegistry::instance().create("res::Root");
+  EXPECT_EQ(root->getChildByName("stolen"), nullptr);
+  EXPECT_EQ(root->getChildByName("climb"), nullptr);
+  EXPECT_NE(root->getChildByName("box"), nullptr);
 }
 
 }  // namespace

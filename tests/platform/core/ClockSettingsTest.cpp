@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Event.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/ListenerFaults.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
@@ -97,4 +99,49 @@ TEST(Settings, TypesUnknownKeysAndFiles) {
   EXPECT_FALSE(s.loadFile("/nonexistent/settings.json"));
   s.reset();
   EXPECT_EQ(s.getInt("stageWidth"), 1920);
+}
+
+// In the window nothing fails the run: a listener or timeout that throws is traced with its
+// name, the others of the same frame still run, and so do the frames after it.
+TEST(FrameLoop, AThrowingListenerIsTracedAndTheLoopGoesOn) {
+  struct Counter : Object {
+    int calls = 0;
+    bool throws = false;
+    void onFrame(Event&) {
+      ++calls;
+      if (throws) throw std::runtime_error("bad reply");
+    }
+    std::string qualifiedName() const override { return "test::Counter"; }
+  };
+  Clock::instance().setVirtual(true);
+  Timeouts::instance().reset();
+  EventLog::instance().clear();
+  ListenerFaults::instance().take();
+  auto target = std::make_shared<EventDispatcher>();
+  Counter bad, good;
+  bad.throws = true;
+  target->addEventListener(Event::ENTER_FRAME, EventListener(&bad, &Counter::onFrame));
+  target->addEventListener(Event::ENTER_FRAME, EventListener(&good, &Counter::onFrame));
+  int fired = 0;
+  setTimeout(0, [] { throw std::logic_error("timeout broke"); });
+  setTimeout(0, [&] { ++fired; });
+  auto& loop = FrameLoop::instance();
+  for (int i = 0; i < 3; ++i) {
+    Clock::instance().advance(40);
+    EXPECT_NO_THROW(loop.runFrame());
+  }
+  EXPECT_EQ(bad.calls, 3);
+  EXPECT_EQ(good.calls, 3);
+  EXPECT_EQ(fired, 1);
+  int named = 0, timeouts = 0;
+  for (auto& e : EventLog::instance().entries()) {
+    auto text = e.fields.value("text", "");
+    named += text.find("listener of \"enterFrame\" on test::Counter threw: bad reply") != std::string::npos;
+    timeouts += text.find("a timeout threw: timeout broke") != std::string::npos;
+  }
+  EXPECT_EQ(named, 3);
+  EXPECT_EQ(timeouts, 1);
+  EXPECT_NE(ListenerFaults::instance().take(), std::nullopt);
+  target->removeEventListener(Event::ENTER_FRAME, EventListener(&bad, &Counter::onFrame));
+  target->removeEventListener(Event::ENTER_FRAME, EventListener(&good, &Counter::onFrame));
 }

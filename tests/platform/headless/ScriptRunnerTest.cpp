@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/TreeQuery.h"
@@ -135,4 +137,48 @@ TEST(ScriptRunner, DragMovesEveryFrameWithOneFinger) {
   ASSERT_EQ(f->moves.size(), 3u);  // 125 ms is three frames
   EXPECT_NEAR(f->moves.back().x, 100, 1e-9);
   stage.removeChildren();
+}
+
+// Each start draws anew from the system, whatever state the generator was left in; the
+// `randomSeed` setting makes a run repeat its draws.
+TEST(ScriptRunner, StartSeedsTheRandomSourceUnlessASeedIsSet) {
+  auto firstDraw = [](const std::string& script) {
+    Settings::instance().reset();
+    Random::instance().seed(1);
+    Script run;
+    EXPECT_EQ(run(script), 0) << run.runner.failure();
+    return Random::instance().next();
+  };
+  double a = firstDraw("start Demo\n"), b = firstDraw("start Demo\n");
+  EXPECT_NE(a, b);
+  double fixed = firstDraw("set randomSeed 5\nstart Demo\n");
+  EXPECT_EQ(firstDraw("set randomSeed 5\nstart Demo\n"), fixed);
+  Random::instance().seed(5);
+  EXPECT_EQ(Random::instance().next(), fixed);
+  Settings::instance().reset();
+}
+
+// A listener that throws fails the headless run with exit 2, naming the listener and the line.
+TEST(ScriptRunner, AThrowingListenerFailsTheRunNamingIt) {
+  struct Thrower : Object {
+    int calls = 0;
+    void onFrame(Event&) {
+      if (++calls == 3) throw std::runtime_error("width is text");
+    }
+    std::string qualifiedName() const override { return "test::Thrower"; }
+  } thrower;
+  Script run;
+  auto frameListener = EventListener(&thrower, &Thrower::onFrame);
+  int rc = run("start Demo\nframes 1\n");
+  ASSERT_EQ(rc, 0) << run.runner.failure();
+  run.root->addEventListener(Event::ENTER_FRAME, frameListener);
+  rc = run("frames 1\nframes 5\nexpect @btn x == 200\n");
+  EXPECT_EQ(rc, 2);
+  EXPECT_NE(run.runner.failure().find("<script>:2: listener of \"enterFrame\" on test::Thrower threw: width is text"),
+            std::string::npos)
+      << run.runner.failure();
+  // The frames went on after the throw.
+  EXPECT_GE(thrower.calls, 4);
+  run.root->removeEventListener(Event::ENTER_FRAME, frameListener);
+  EXPECT_EQ(run("frames 2\n"), 0);
 }

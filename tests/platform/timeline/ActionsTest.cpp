@@ -183,3 +183,13 @@ TEST_F(ActionsTest, ScriptsThatGoToEachOtherForeverAreCutOff) {
 }
 
 }  // namespace
+
+// A frame script that throws is traced with its clip and frame; the clip plays on.
+TEST_F(ActionsTest, AThrowingFrameScriptIsNamedAndTheClipGoesOn) {
+  auto a = create("Stopper");
+  a->addFrameScript(2, [] { throw std::runtime_error("no width"); });
+  EXPECT_NO_THROW(frames(3));
+  EXPECT_EQ(a->currentFrame(), 4);
+  EXPECT_NE(traceWith({"frame script of Stopper at frame 2 threw: no width"}), "") << allTraces();
+  a->stop();
+}

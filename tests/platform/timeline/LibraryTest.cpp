@@ -177,3 +177,41 @@ TEST_F(LibraryTest, FramesDefaultToTheLastSpanLabelOrAction) {
 }
 
 }  // namespace
+
+// A library text fetched from the web reads no picture of this machine: an absolute path, a
+// climb with "..", or a folder planted in the text itself is refused with a trace. Only the
+// folder of the download's own pictures is read.
+TEST_F(LibraryTest, DownloadedFilesReadNoLocalPicture) {
+  std::string dir = std::string(SEASIDE_SOURCE_DIR) + "/tests/platform/timeline/fixtures";
+  auto text = [](const std::string& child) {
+    return R"({"web::Pic": {"children": [)" + child + R"(, {"rect": [0, 0, 40, 20], "name": "box"}]}})";
+  };
+  struct Case {
+    std::string child;
+  } refused[] = {
+      {R"({"bitmap": ")" + dir + R"(/red.png", "name": "photo"})"},
+      {R"({"bitmap": "../fixtures/red.png", "name": "photo"})"},
+      {R"({"bitmap": "sub/../../red.png", "name": "photo"})"},
+      {R"({"bitmap": "file:///etc/red.png", "name": "photo"})"},
+      {R"({"bitmap": "red.png", "_dir": ")" + dir + R"(", "name": "photo"})"},
+      {R"({"rect": [0, 0, 40, 20], "bitmap": ")" + dir + R"(/red.png", "name": "photo"})"},
+  };
+  for (auto& c : refused) {
+    SCOPED_TRACE(c.child);
+    SymbolLibrary::instance().clear();
+    EventLog::instance().clear();
+    ASSERT_TRUE(SymbolLibrary::instance().loadDownloaded(text(c.child), "https://127.0.0.1/res.json", ""));
+    auto pic = create("web::Pic");
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(dynamic_cast<Bitmap*>(pic->getChildByName("photo")), nullptr);
+    EXPECT_EQ(firstOf(pic->ownGraphics(), GraphicsItem::Bitmap), nullptr);
+    EXPECT_NE(traceWith({"res.json", "refused"}), "") << allTraces();
+  }
+  // The app's own art reads the same picture, and so does a download from its own folder.
+  SymbolLibrary::instance().clear();
+  SymbolLibrary::instance().loadString(text(R"({"bitmap": "red.png", "name": "photo"})"), "own.json", dir);
+  EXPECT_NE(dynamic_cast<Bitmap*>(create("web::Pic")->getChildByName("photo")), nullptr);
+  SymbolLibrary::instance().clear();
+  SymbolLibrary::instance().loadDownloaded(text(R"({"bitmap": "red.png", "name": "photo"})"), "https://127.0.0.1/r", dir);
+  EXPECT_NE(dynamic_cast<Bitmap*>(create("web::Pic")->getChildByName("photo")), nullptr);
+}

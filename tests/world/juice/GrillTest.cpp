@@ -133,3 +133,32 @@ TEST(SkewerSlots, EachSkewerKnowsItsBasketSlot) {
     EXPECT_EQ(c.sk->basketInfo->rotation, c.rotation);
   }
 }
+
+// However a thing arrives (a skewer eaten elsewhere comes home by itself, with no drop), the
+// grill fries whenever it holds one, and falls quiet once the last one leaves.
+TEST_F(GrillTest, ASkewerComingHomeByItselfFriesAgain) {
+  showOnScreen(*grill_);
+  auto* skewer = dynamic_cast<ShaoKaoFood*>(grill_->foodContainer().getChildByName("food1"));
+  ASSERT_NE(skewer, nullptr);
+  auto keep = skewer->sharedAs<ShaoKaoFood>();
+  skewer->createBornInfo();  // picked up on the grill: the grill is its home
+  takeEverythingOff();
+  frames(1);
+  ASSERT_FALSE(grill_->isFrying());
+  ASSERT_FALSE(smoke()->visible);
+
+  // Eaten on the beach, it comes back to the rack 1000 ms later.
+  skewer->doEatAndReborn();
+  waitMs(1500);
+  ASSERT_EQ(skewer->parent(), &grill_->foodContainer());
+  frames(1);
+  EXPECT_TRUE(grill_->isFrying());
+  EXPECT_TRUE(smoke()->visible);
+  EXPECT_TRUE(sizzling());
+
+  // Carried off without a drop, it leaves the grill quiet again.
+  ground().addChild(keep);
+  frames(1);
+  EXPECT_FALSE(grill_->isFrying());
+  EXPECT_FALSE(sizzling());
+}
