@@ -1,9 +1,8 @@
 #include "platform/core/Settings.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -45,25 +44,24 @@ bool Settings::set(const std::string& key, const Value& v) {
 
 bool Settings::setFromText(const std::string& key, const std::string& text) {
   auto it = defaults_.find(key);
-  Value v = Value::parse(text, nullptr, false);
-  if (v.is_discarded() || (it != defaults_.end() && it->is_string() && !v.is_string())) v = text;
+  auto parsed = Json::parse(text);
+  Value v = parsed ? std::move(*parsed) : Value(text);
+  if (it != defaults_.end() && it->is_string() && !v.is_string()) v = text;
   return set(key, v);
 }
 
 bool Settings::loadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    trace("[Settings] cannot read " + path);
+  std::string why;
+  auto v = Json::parseFile(path, &why, MAX_FILE_BYTES);
+  if (!v) {
+    trace("[Settings] cannot read " + path + ": " + why + "; ignored");
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  Value v = Value::parse(ss.str(), nullptr, false);
-  if (!v.is_object()) {
+  if (!v->is_object()) {
     trace("[Settings] " + path + " is not a JSON object; ignored");
     return false;
   }
-  for (auto& [k, val] : v.items()) set(k, val);
+  for (auto& [k, val] : v->items()) set(k, val);
   return true;
 }
 

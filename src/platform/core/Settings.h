@@ -11,6 +11,8 @@ namespace platform {
 class Settings {
  public:
   static Settings& instance();
+  // A settings file is a page of overrides.
+  static constexpr size_t MAX_FILE_BYTES = 1u << 20;
   // Loads a JSON object of overrides; returns false (with a trace) when it can't be read.
   bool loadFile(const std::string& path);
   // One override; the text is parsed as JSON when it parses and as a string otherwise.

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/timeline/Symbol.h"
 #include "platform/timeline/SymbolBuilder.h"
@@ -90,25 +89,23 @@ int SymbolLibrary::loadDirectory(const std::string& dir) {
 }
 
 bool SymbolLibrary::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    fail(path, "", "", "cannot read the file");
+  std::string text, why;
+  if (!Json::readFile(path, text, why)) {
+    fail(path, "", "", "cannot read the file: " + why);
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
   auto dir = std::filesystem::path(path).parent_path().string();
-  return loadString(ss.str(), path, dir.empty() ? "." : dir);
+  return loadString(text, path, dir.empty() ? "." : dir);
 }
 
 bool SymbolLibrary::loadString(const std::string& json, const std::string& fileName, const std::string& baseDir) {
-  Value doc;
-  try {
-    doc = Value::parse(json);
-  } catch (const std::exception& e) {
-    fail(fileName, "", "", std::string("not valid JSON (file skipped): ") + e.what());
+  std::string why;
+  auto parsed = Json::parse(json, &why);
+  if (!parsed) {
+    fail(fileName, "", "", "not valid JSON (file skipped): " + why);
     return false;
   }
+  Value doc = std::move(*parsed);
   if (!doc.is_object()) {
     fail(fileName, "", "", "the file holds an object of symbols by name (file skipped)");
     return false;
