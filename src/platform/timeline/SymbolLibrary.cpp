@@ -29,15 +29,22 @@ Value stamped(const Value& list, const std::string& file, const std::string& dir
 }
 
 // "$name" as a whole string takes the parameter's value (of any type); inside a longer
-// string it is replaced by the parameter's text.
-void substitute(Value& v, const std::vector<std::pair<std::string, Value>>& params) {
+// string it is replaced by the parameter's text. Parameters may name others, so a text can
+// double with each one: past MAX_PARAM_TEXT the substitution stops and says false.
+bool substitute(Value& v, const std::vector<std::pair<std::string, Value>>& params) {
+  bool ok = true;
   auto text = [&](std::string s) {
     if (s.find('$') == std::string::npos) return s;
     for (auto& [k, p] : params) {
       std::string token = "$" + k;
       std::string rep = p.is_string() ? p.get<std::string>() : p.dump();
-      for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + rep.size()))
+      for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + rep.size())) {
+        if (s.size() - token.size() + rep.size() > SymbolLibrary::MAX_PARAM_TEXT) {
+          ok = false;
+          return std::string();
+        }
         s.replace(at, token.size(), rep);
+      }
     }
     return s;
   };
@@ -47,20 +54,22 @@ void substitute(Value& v, const std::vector<std::pair<std::string, Value>>& para
       for (auto& [k, p] : params)
         if (s.compare(1, std::string::npos, k) == 0) {
           v = p;
-          return;
+          return true;
         }
     v = text(s);
   } else if (v.is_array()) {
-    for (auto& x : v) substitute(x, params);
+    for (auto& x : v)
+      if (!substitute(x, params)) return false;
   } else if (v.is_object()) {
     Value out = Value::object();
     for (auto& [k, x] : v.items()) {
       Value y = x;
-      if (k != "_dir" && k != "_file") substitute(y, params);
+      if (k != "_dir" && k != "_file" && !substitute(y, params)) return false;
       out[text(k)] = std::move(y);
     }
     v = std::move(out);
   }
+  return ok;
 }
 
 }  // namespace
@@ -213,7 +222,11 @@ std::shared_ptr<const Symbol> SymbolLibrary::build(const std::string& name) {
     std::vector<std::pair<std::string, Value>> list;
     for (auto& [k, v] : params.items()) list.emplace_back(k, v);
     std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first.size() > b.first.size(); });
-    substitute(body, list);
+    if (!substitute(body, list)) {
+      fail(top->second.file, name, "params",
+           "a value grows past " + std::to_string(MAX_PARAM_TEXT) + " characters once its parameters are put in (symbol skipped)");
+      return nullptr;
+    }
   }
   SymbolBuilder builder(name, top->second.file);
   return builder.build(body);
