@@ -1,5 +1,8 @@
 #include "platform/core/Settings.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <set>
 
 #include "platform/core/Json.h"
@@ -24,7 +27,7 @@ Settings& Settings::instance() {
   return s;
 }
 
-Settings::Settings() : defaults_(settingsDefaults()), values_(defaults_) {}
+Settings::Settings() : defaults_(settingsDefaults()), ranges_(settingsRanges()), values_(defaults_) {}
 
 void Settings::reset() { values_ = defaults_; }
 
@@ -37,6 +40,17 @@ bool Settings::set(const std::string& key, const Value& v) {
   if (!sameKind(*it, v)) {
     reportOnce(key, "setting \"" + key + "\" wants " + it->type_name() + ", got " + v.type_name() + "; ignored");
     return false;
+  }
+  if (v.is_number()) {
+    double d = v.get<double>(), lo = INT_MIN, hi = INT_MAX;
+    if (auto r = ranges_.find(key); r != ranges_.end()) lo = (*r)[0].get<double>(), hi = (*r)[1].get<double>();
+    if (!std::isfinite(d) || d < lo || d > hi) {
+      reportOnce(key, "setting \"" + key + "\" wants a number from " + Json::stringify(lo) + " to " +
+                          Json::stringify(hi) + ", got " + Json::stringify(v) + "; the default " +
+                          Json::stringify(*it) + " stays");
+      values_[key] = *it;
+      return true;
+    }
   }
   values_[key] = v;
   return true;
@@ -85,6 +99,11 @@ std::string Settings::getString(const std::string& key) const {
 double Settings::getNumber(const std::string& key) const {
   const Value& v = get(key);
   return v.is_number() ? v.get<double>() : 0.0;
+}
+
+int Settings::getInt(const std::string& key) const {
+  double d = getNumber(key);
+  return std::isfinite(d) ? int(std::clamp(d, double(INT_MIN), double(INT_MAX))) : 0;
 }
 
 bool Settings::getBool(const std::string& key) const {
