@@ -7,6 +7,7 @@
 #include "cartoons/CtrlBar.h"
 #include "cartoons/ViewParts.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Json.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Stage.h"
 #include "platform/tween/Tween.h"
@@ -216,10 +217,11 @@ void VPlayerAndroid::onCtrlBarDragStop(double p) {
 void VPlayerAndroid::onMetaData(const platform::Value& info) {
   if (info.is_object())
     for (auto& [k, v] : info.items()) app::log(this, "metadata", k, v);
-  duration_ = info.is_object() && info.contains("duration") && info["duration"].is_number() ? info["duration"].get<double>() : 0;
+  duration_ = platform::Json::num(info, "duration");
   if (duration_ != 0) bar_->setDuration(duration_);
-  double w = info.value("width", 0.0), h = info.value("height", 0.0);
-  if (w != 0 && h != 0) aspect_ = w / h;
+  double w = platform::Json::num(info, "width"), h = platform::Json::num(info, "height");
+  // A picture shape no film has would stretch the player past the screen.
+  if (w > 0 && h > 0 && w / h > 0.1 && w / h < 10) aspect_ = w / h;
 }
 
 void VPlayerAndroid::onCuePoint(const platform::Value& info) { app::log(this, "cue point", info); }

@@ -1,6 +1,9 @@
 // Loading the art: templates ("base", "params"), files and folders, and errors that name the
 // file, the symbol and the field while the rest of the art still loads.
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "TimelineTest.h"
 
@@ -228,4 +231,22 @@ TEST_F(LibraryTest, ParametersThatDoubleEachOtherAreRefusedOnceTooLong) {
   auto fine = create("Fine");
   ASSERT_NE(fine, nullptr);
   EXPECT_EQ(fine->child<TextField>("t")->text, "see xyxy");
+}
+
+TEST_F(LibraryTest, ArtFilesThatAreSpecialDeepOrTooLargeAreRefusedWithATrace) {
+  namespace fs = std::filesystem;
+  auto dir = fs::path(::testing::TempDir()) / "art-hostile";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "a-fifo.json").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir / "b-zero.json");
+  std::ofstream(dir / "c-deep.json") << "{\"Deep\": {\"x\": " << std::string(100000, '[') << std::string(100000, ']') << "}}";
+  std::ofstream(dir / "d-good.json") << R"({"Good": {"children": [{"rect": [0, 0, 1, 1]}]}})";
+  EXPECT_EQ(SymbolLibrary::instance().loadDirectory(dir.string()), 1);
+  EXPECT_TRUE(SymbolLibrary::instance().has("Good"));
+  EXPECT_FALSE(SymbolLibrary::instance().has("Deep"));
+  EXPECT_NE(traceWith({"a-fifo.json", "not a regular file"}), "") << allTraces();
+  EXPECT_NE(traceWith({"b-zero.json", "not a regular file"}), "") << allTraces();
+  EXPECT_NE(traceWith({"c-deep.json", "nesting deeper"}), "") << allTraces();
+  fs::remove_all(dir);
 }
