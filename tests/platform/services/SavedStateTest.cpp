@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/services/SavedState.h"
@@ -312,3 +316,26 @@ TEST_F(SavedStateTest, DefaultFolderFollowsXdgThenHome) {
 }
 
 }  // namespace
+
+TEST_F(SavedStateTest, KilledWhileSavingLeavesTheOldOrTheNewFileAndTheNextStartCleansUp) {
+  const std::string path = fileOf("killed");
+  for (int round = 0; round < 40; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto s = SavedState::open("killed");
+      for (int i = 0;; ++i) s->set("n", Value{{"i", i}, {"pad", std::string(size_t(4096 + i % 3000), 'x')}});
+    }
+    ::usleep(useconds_t(1000 + (round * 7919) % 9000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!fs::exists(path)) continue;  // killed before its first save
+    std::string error;
+    auto v = Json::parseFile(path, &error, SavedState::MAX_BYTES);
+    ASSERT_TRUE(v) << "round " << round << ": " << error;
+    EXPECT_TRUE((*v)["n"].is_object()) << round;
+  }
+  SavedState::open("killed");
+  for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
