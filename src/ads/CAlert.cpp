@@ -2,6 +2,7 @@
 
 #include "ads/standin/NativeStandIns.h"
 #include "app/Log.h"
+#include "platform/core/Json.h"
 #include "platform/core/Settings.h"
 #include "platform/native/NativeComponents.h"
 
@@ -53,7 +54,7 @@ void CAlert::showAlert(const std::string& title, const std::string& message, con
 // One tap closes the dialog: both of its callbacks are forgotten, the tapped one runs.
 void CAlert::onClosed(platform::Event& e) {
   auto* d = dynamic_cast<platform::DataEvent*>(&e);
-  std::string token = d && d->data.is_object() ? d->data.value("button", "") : "";
+  std::string token = d ? platform::Json::str(d->data, "button") : "";
   auto it = pending_.find(token);
   if (it == pending_.end()) {
     app::log(this, "closed with an unknown button", token);

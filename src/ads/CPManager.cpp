@@ -66,8 +66,15 @@ void CPManager::readFeed(const std::string& body) {
   }
   const std::string base = text(*v, "baseUrl");
   IconList items;
-  if (v->contains("apps") && (*v)["apps"].is_array())
-    for (auto& entry : (*v)["apps"]) items.push_back(ui::IconItem::create(base + text(entry, "icon"), text(entry, "link")));
+  const auto& apps = platform::Json::array(*v, "apps");
+  for (auto& entry : apps) {
+    if (items.size() == MAX_APPS) {
+      app::log(this, "house-ad feed of " + std::to_string(apps.size()) + " apps; the column takes the first " +
+                         std::to_string(MAX_APPS));
+      break;
+    }
+    items.push_back(ui::IconItem::create(base + text(entry, "icon"), text(entry, "link")));
+  }
   // The badge picture goes first, so badges are ready as the icons arrive.
   if (!app::GameData::isIOS())
     loadIcon(base + text(*v, "more"),

@@ -26,6 +26,8 @@ class CPManager : public platform::Object {
   using Consumer = platform::Callback<const IconList&>;
   using PictureCallback = platform::Callback<const std::shared_ptr<platform::BitmapData>&>;
 
+  // A column shows a handful of icons at once; a feed longer than this is cut, with a trace.
+  static constexpr size_t MAX_APPS = 50;
   static std::shared_ptr<CPManager> getInstance();
   static void resetInstance();
   ~CPManager() override;

@@ -11,6 +11,7 @@
 #include "cartoons/ExternalResManager.h"
 #include "cartoons/SlideCtrller.h"
 #include "cartoons/ViewParts.h"
+#include "platform/core/Json.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/web/LinkOpener.h"
 
@@ -29,7 +30,7 @@ std::string text(const Value& v, const char* key) {
   return v.is_object() && v.contains(key) && v[key].is_string() ? v[key].get<std::string>() : std::string();
 }
 int coverFrame(const Value& cover) {
-  return cover.is_object() && cover.contains("frame") && cover["frame"].is_number() ? cover["frame"].get<int>() : 1;
+  return platform::Json::integer(cover, "frame", 1);
 }
 EventListener opener(const platform::Object* owner, const std::string& link) {
   return EventListener::fn(owner, [link](platform::Event&) { platform::openLink(link); });

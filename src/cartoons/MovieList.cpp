@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "cartoons/MoviesController.h"
 #include "cartoons/ViewParts.h"
+#include "platform/core/Json.h"
 #include "platform/core/PointerEvent.h"
 
 namespace cartoons {
@@ -49,7 +50,7 @@ void MovieList::init(const std::shared_ptr<platform::DisplayObjectContainer>& vi
   auto controller = MoviesController::getInstance();
   const Value& movies = controller->getMoviesConfig();
   const Value& setting = controller->getMovieSetting();
-  limit_ = setting.contains("limit") && setting["limit"].is_number() ? setting["limit"].get<int>() : 0;
+  limit_ = platform::Json::integer(setting, "limit");
   // A limit that is not a positive whole number puts every film on one page.
   const int films = int(movies.size());
   if (limit_ <= 0) limit_ = std::max(films, 1);

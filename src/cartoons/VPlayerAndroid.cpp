@@ -9,6 +9,7 @@
 #include "cartoons/CtrlBar.h"
 #include "cartoons/ViewParts.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Json.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Stage.h"
 #include "platform/tween/Tween.h"
@@ -221,18 +222,13 @@ void VPlayerAndroid::onCtrlBarDragStop(double p) {
 }
 
 void VPlayerAndroid::onMetaData(const platform::Value& info) {
-  // Metadata comes from outside: a field of the wrong type counts as missing.
-  auto number = [&info](const char* key) {
-    if (!info.is_object()) return 0.0;
-    auto it = info.find(key);
-    return it != info.end() && it->is_number() && std::isfinite(it->get<double>()) ? it->get<double>() : 0.0;
-  };
   if (info.is_object())
     for (auto& [k, v] : info.items()) app::log(this, "metadata", k, v);
-  duration_ = std::max(0.0, number("duration"));
+  duration_ = platform::Json::num(info, "duration");
   if (duration_ != 0) bar_->setDuration(duration_);
-  const double w = number("width"), h = number("height");
-  if (w > 0 && h > 0) aspect_ = w / h;
+  double w = platform::Json::num(info, "width"), h = platform::Json::num(info, "height");
+  // A picture shape no film has would stretch the player past the screen.
+  if (w > 0 && h > 0 && w / h > 0.1 && w / h < 10) aspect_ = w / h;
 }
 
 void VPlayerAndroid::onCuePoint(const platform::Value& info) { app::log(this, "cue point", info); }

@@ -9,6 +9,7 @@
 #include "app/ScreenSolution.h"
 #include "app/rewards/CaiDanController.h"
 #include "app/sound/SoundCtrller.h"
+#include "platform/core/Json.h"
 #include "platform/services/SavedState.h"
 #include "platform/tween/Tween.h"
 
@@ -37,9 +38,8 @@ std::vector<int> validList(const platform::Value& v, const char* what) {
     return out;
   }
   for (auto& e : v) {
-    bool whole = e.is_number_integer() || (e.is_number_float() && e.get<double>() == static_cast<int>(e.get<double>()));
-    int id = whole ? static_cast<int>(e.get<double>()) : 0;
-    if (!whole || !validId(id)) {
+    int id = platform::Json::asInt(e, 0);
+    if (!validId(id)) {
       platform::trace(std::string("[RewardsCollection] saved ") + what + " entry " + e.dump() + " dropped");
       continue;
     }
@@ -86,7 +86,12 @@ void RewardsCollection::constructed() {
 void RewardsCollection::load() {
   auto file = platform::SavedState::open(SAVE_FILE);
   if (file->getString("version") != SAVE_VERSION) {
-    if (!file->data().empty()) app::log(this, "saved collection of another version; starting empty");
+    if (!file->data().empty()) {
+      // A format change must not take a child's collection without a copy.
+      std::string kept = file->keepAside("old");
+      app::log(this, "saved collection of another version; starting empty" + (kept.empty() ? "" : ", old file kept as " + kept));
+      file->clear();
+    }
     file->update({{"version", SAVE_VERSION}, {"rewards", platform::Value::array()}, {"eggs", platform::Value::array()}});
   }
   rewardGot = validList(file->get("rewards"), "rewards");

@@ -2,6 +2,8 @@
 
 #include "app/Clips.h"
 #include "app/ScreenSolution.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 
 namespace app::ui {
 
@@ -20,6 +22,12 @@ void Loading::onAdded(platform::Event&) {
   auto ss = ScreenSolution::getInstance();
   ss->fit(*this);
   ss->addListener(&Loading::onResize, this);
+  // The start-up waits on the animation's end; art without it must not hold it forever.
+  auto* ani = dynamic_cast<platform::MovieClip*>(getChildByName(ANIMATION));
+  if (!ani || ani->totalFrames() <= 1) {
+    platform::trace(std::string("[Loading] the loading art has no animation \"") + ANIMATION + "\"; going on without it");
+    platform::setTimeout(0, guarded(this, [this] { dispatchEvent(LOAD_COMPLETED, true); }));
+  }
 }
 
 void Loading::onRemoved(platform::Event&) { ScreenSolution::getInstance()->removeListener(&Loading::onResize, this); }

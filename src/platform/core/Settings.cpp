@@ -1,9 +1,11 @@
 #include "platform/core/Settings.h"
 
-#include <fstream>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <set>
-#include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -25,7 +27,7 @@ Settings& Settings::instance() {
   return s;
 }
 
-Settings::Settings() : defaults_(settingsDefaults()), values_(defaults_) {}
+Settings::Settings() : defaults_(settingsDefaults()), ranges_(settingsRanges()), values_(defaults_) {}
 
 void Settings::reset() { values_ = defaults_; }
 
@@ -39,31 +41,41 @@ bool Settings::set(const std::string& key, const Value& v) {
     reportOnce(key, "setting \"" + key + "\" wants " + it->type_name() + ", got " + v.type_name() + "; ignored");
     return false;
   }
+  if (v.is_number()) {
+    double d = v.get<double>(), lo = INT_MIN, hi = INT_MAX;
+    if (auto r = ranges_.find(key); r != ranges_.end()) lo = (*r)[0].get<double>(), hi = (*r)[1].get<double>();
+    if (!std::isfinite(d) || d < lo || d > hi) {
+      reportOnce(key, "setting \"" + key + "\" wants a number from " + Json::stringify(lo) + " to " +
+                          Json::stringify(hi) + ", got " + Json::stringify(v) + "; the default " +
+                          Json::stringify(*it) + " stays");
+      values_[key] = *it;
+      return true;
+    }
+  }
   values_[key] = v;
   return true;
 }
 
 bool Settings::setFromText(const std::string& key, const std::string& text) {
   auto it = defaults_.find(key);
-  Value v = Value::parse(text, nullptr, false);
-  if (v.is_discarded() || (it != defaults_.end() && it->is_string() && !v.is_string())) v = text;
+  auto parsed = Json::parse(text);
+  Value v = parsed ? std::move(*parsed) : Value(text);
+  if (it != defaults_.end() && it->is_string() && !v.is_string()) v = text;
   return set(key, v);
 }
 
 bool Settings::loadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    trace("[Settings] cannot read " + path);
+  std::string why;
+  auto v = Json::parseFile(path, &why, MAX_FILE_BYTES);
+  if (!v) {
+    trace("[Settings] cannot read " + path + ": " + why + "; ignored");
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  Value v = Value::parse(ss.str(), nullptr, false);
-  if (!v.is_object()) {
+  if (!v->is_object()) {
     trace("[Settings] " + path + " is not a JSON object; ignored");
     return false;
   }
-  for (auto& [k, val] : v.items()) set(k, val);
+  for (auto& [k, val] : v->items()) set(k, val);
   return true;
 }
 
@@ -87,6 +99,11 @@ std::string Settings::getString(const std::string& key) const {
 double Settings::getNumber(const std::string& key) const {
   const Value& v = get(key);
   return v.is_number() ? v.get<double>() : 0.0;
+}
+
+int Settings::getInt(const std::string& key) const {
+  double d = getNumber(key);
+  return std::isfinite(d) ? int(std::clamp(d, double(INT_MIN), double(INT_MAX))) : 0;
 }
 
 bool Settings::getBool(const std::string& key) const {

@@ -1,7 +1,9 @@
 #pragma once
 // Settings: compiled-in defaults (SettingsDefaults.cpp) plus an optional JSON file and
 // `set` lines of runner scripts. Unknown keys and values of the wrong type are reported once
-// and ignored. No default names an outside host: endpoints are empty until set.
+// and ignored. A number outside its setting's range (settingsRanges) or not finite is
+// reported and the setting falls back to its default. No default names an outside host:
+// endpoints are empty until set.
 #include <string>
 
 #include "platform/core/Value.h"
@@ -11,6 +13,8 @@ namespace platform {
 class Settings {
  public:
   static Settings& instance();
+  // A settings file is a page of overrides.
+  static constexpr size_t MAX_FILE_BYTES = 1u << 20;
   // Loads a JSON object of overrides; returns false (with a trace) when it can't be read.
   bool loadFile(const std::string& path);
   // One override; the text is parsed as JSON when it parses and as a string otherwise.
@@ -20,7 +24,7 @@ class Settings {
   const Value& get(const std::string& key) const;
   std::string getString(const std::string& key) const;
   double getNumber(const std::string& key) const;
-  int getInt(const std::string& key) const { return static_cast<int>(getNumber(key)); }
+  int getInt(const std::string& key) const;
   bool getBool(const std::string& key) const;
   // Back to the compiled-in defaults (tests).
   void reset();
@@ -29,10 +33,13 @@ class Settings {
  private:
   Settings();
   Value defaults_;
+  Value ranges_;
   Value values_;
 };
 
 // The compiled-in defaults, one table for the whole program.
 Value settingsDefaults();
+// {key: [lowest, highest]} for numeric settings.
+Value settingsRanges();
 
 }  // namespace platform

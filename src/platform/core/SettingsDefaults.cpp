@@ -103,4 +103,27 @@ Value settingsDefaults() {
   };
 }
 
+// The range of each numeric setting; a value outside it (or not finite) falls back to the
+// default. A numeric setting missing here only has to fit in an int.
+Value settingsRanges() {
+  return Value{
+      {"frameRate", {1, 240}},
+      {"stageWidth", {1, 16384}},
+      {"stageHeight", {1, 16384}},
+      {"dpi", {0, 4000}},
+      {"masterVolume", {0, 1}},
+      {"windowQuitAfterMs", {0, 86400000}},
+      {"renderCacheMB", {1, 8192}},
+      {"webConnectTimeoutMs", {1, 600000}},
+      {"webTimeoutMs", {1, 3600000}},
+      {"webMaxBodyBytes", {1, 1073741824}},
+      {"webMaxRedirects", {0, 20}},
+      {"reachabilityIntervalMs", {10, 3600000}},
+      {"reachabilityTimeoutMs", {1, 600000}},
+      {"imageMaxSide", {1, 32768}},
+      {"imageMaxPixels", {1, 268435456}},
+      {"linkMaxLength", {1, 65536}},
+  };
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/core/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/BitmapData.h"
@@ -169,7 +170,17 @@ void Stage::updateOver(int id, PointerState& st, DisplayObject* target) {
   }
 }
 
+// A pointer past the stage's edge (a captured drag, a broken driver) counts as at the edge:
+// nothing the game places may follow it far outside. A point that is not a number is dropped.
+bool Stage::onStage(double& x, double& y) const {
+  if (std::isnan(x) || std::isnan(y)) return false;
+  x = std::clamp(x, 0.0, double(std::max(width_, 0)));
+  y = std::clamp(y, 0.0, double(std::max(height_, 0)));
+  return true;
+}
+
 void Stage::pointerDown(int id, double x, double y) {
+  if (!onStage(x, y)) return;
   auto& st = pointers_[id];
   if (st.down) pointerUp(id, st.x, st.y);
   if (id != MOUSE_POINTER_ID && !hasPrimary_) {
@@ -189,6 +200,7 @@ void Stage::pointerDown(int id, double x, double y) {
 }
 
 void Stage::pointerMove(int id, double x, double y) {
+  if (!onStage(x, y)) return;
   auto& st = pointers_[id];
   st.x = x;
   st.y = y;
@@ -200,6 +212,7 @@ void Stage::pointerMove(int id, double x, double y) {
 }
 
 void Stage::pointerUp(int id, double x, double y) {
+  if (!onStage(x, y)) return;
   auto it = pointers_.find(id);
   if (it == pointers_.end() || !it->second.down) return;
   auto& st = it->second;

@@ -31,7 +31,8 @@ class Stage : public DisplayObjectContainer {
   void deactivate();
   bool active() const { return active_; }
 
-  // Pointer input, in stage pixels. The mouse is MOUSE_POINTER_ID; any other id is a finger.
+  // Pointer input, in stage pixels, held to the stage's bounds. The mouse is MOUSE_POINTER_ID;
+  // any other id is a finger.
   void pointerDown(int id, double x, double y);
   void pointerMove(int id, double x, double y);
   void pointerUp(int id, double x, double y);
@@ -49,6 +50,7 @@ class Stage : public DisplayObjectContainer {
 
   // Stage size changes re-layout nothing by themselves; the game listens for RESIZE.
  private:
+  bool onStage(double& x, double& y) const;
   struct PointerState {
     bool down = false;
     double x = 0, y = 0;

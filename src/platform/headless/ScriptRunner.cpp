@@ -1,5 +1,6 @@
 #include "platform/headless/ScriptRunner.h"
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -37,15 +38,40 @@ std::vector<std::string> tokens(const std::string& line) {
 }
 
 double number(const std::string& s) {
+  double v = 0;
   try {
     size_t used = 0;
-    double v = std::stod(s, &used);
+    v = std::stod(s, &used);
     if (used != s.size()) throw std::invalid_argument(s);
-    return v;
   } catch (...) {
     scriptError("not a number: " + s);
   }
+  if (!std::isfinite(v)) scriptError("not a finite number: " + s);
+  return v;
 }
+
+// Every number a command takes has a range; out of it the script is wrong, not the game.
+double number(const std::string& s, double lo, double hi, const char* what) {
+  double v = number(s);
+  if (v < lo || v > hi) {
+    std::ostringstream msg;
+    msg << what << " " << s << " is out of range (" << lo << " to " << hi << ")";
+    scriptError(msg.str());
+  }
+  return v;
+}
+
+int whole(const std::string& s, double lo, double hi, const char* what) {
+  double v = number(s, lo, hi, what);
+  if (v != std::floor(v)) scriptError(std::string(what) + " " + s + " is not a whole number");
+  return int(v);
+}
+
+constexpr double MAX_SIDE = 16384;        // stage pixels
+constexpr double MAX_COORD = 1e10;        // stage pixels; the stage holds pointers to its edges
+constexpr double MAX_WAIT_MS = 86400000;  // a day of virtual time
+constexpr double MAX_FRAMES = 2000000;
+int pointerId(const std::string& s) { return whole(s, INT_MIN, INT_MAX, "pointer id"); }
 
 // The rest of the line after `n` tokens, as written.
 std::string restAfter(const std::string& line, size_t n) {
@@ -99,7 +125,7 @@ ScriptRunner::~ScriptRunner() {
 }
 
 double ScriptRunner::frameMs() const {
-  double fps = stage_.frameRate > 0 ? stage_.frameRate : 24;
+  double fps = std::isfinite(stage_.frameRate) && stage_.frameRate >= 1 && stage_.frameRate <= 240 ? stage_.frameRate : 24;
   return 1000.0 / fps;
 }
 
@@ -165,7 +191,7 @@ Point ScriptRunner::parsePoint(const std::vector<std::string>& t, size_t& i) {
     return {b.x + b.width / 2, b.y + b.height / 2};
   }
   if (i + 1 >= t.size()) scriptError("a point needs X and Y");
-  Point p{number(t[i]), number(t[i + 1])};
+  Point p{number(t[i], -MAX_COORD, MAX_COORD, "x"), number(t[i + 1], -MAX_COORD, MAX_COORD, "y")};
   i += 2;
   return p;
 }
@@ -183,7 +209,7 @@ void ScriptRunner::runLine(const std::string& line) {
   if (cmd == "stage") {
     need(2);
     beforeStart();
-    stage_.resize(int(number(t[1])), int(number(t[2])));
+    stage_.resize(whole(t[1], 1, MAX_SIDE, "width"), whole(t[2], 1, MAX_SIDE, "height"));
   } else if (cmd == "set") {
     need(2);
     beforeStart();
@@ -207,13 +233,13 @@ void ScriptRunner::runLine(const std::string& line) {
     start(t.size() > 1 ? t[1] : "");
   } else if (cmd == "wait") {
     need(1);
-    waitMs(number(t[1]));
+    waitMs(number(t[1], 0, MAX_WAIT_MS, "wait"));
   } else if (cmd == "frames") {
     need(1);
-    runFrames(int(number(t[1])));
+    runFrames(whole(t[1], 0, MAX_FRAMES, "frames"));
   } else if (cmd == "down" || cmd == "move" || cmd == "up") {
     need(2);
-    int id = int(number(t[1]));
+    int id = pointerId(t[1]);
     size_t i = 2;
     Point p = parsePoint(t, i);
     if (cmd == "down") stage_.pointerDown(id, p.x, p.y);
@@ -223,17 +249,17 @@ void ScriptRunner::runLine(const std::string& line) {
     need(1);
     size_t i = 1;
     Point p = parsePoint(t, i);
-    int id = i < t.size() ? int(number(t[i])) : MOUSE_POINTER_ID;
+    int id = i < t.size() ? pointerId(t[i]) : MOUSE_POINTER_ID;
     stage_.pointerDown(id, p.x, p.y);
     stage_.pointerUp(id, p.x, p.y);
   } else if (cmd == "drag") {
     need(4);
-    int id = int(number(t[1]));
+    int id = pointerId(t[1]);
     size_t i = 2;
     Point a = parsePoint(t, i);
     Point b = parsePoint(t, i);
     if (i >= t.size()) scriptError("drag needs a duration");
-    double ms = number(t[i]);
+    double ms = number(t[i], 0, MAX_WAIT_MS, "drag time");
     stage_.pointerDown(id, a.x, a.y);
     int steps = std::max(1, int(std::ceil(ms / frameMs())));
     for (int k = 1; k <= steps; ++k) {
@@ -248,7 +274,7 @@ void ScriptRunner::runLine(const std::string& line) {
     stage_.activate();
   } else if (cmd == "resize") {
     need(2);
-    stage_.resize(int(number(t[1])), int(number(t[2])));
+    stage_.resize(whole(t[1], 1, MAX_SIDE, "width"), whole(t[2], 1, MAX_SIDE, "height"));
   } else if (cmd == "shot") {
     need(1);
     std::string path = outPath(t[1]);

@@ -1,6 +1,7 @@
 #include "platform/services/SavedState.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -8,10 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <set>
+#include <vector>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
@@ -50,6 +52,34 @@ void syncFolder(const std::string& dir) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+bool present(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool isFolder(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Temporary files are NAME.json.tmp-XXXXXX; ".tmp" alone is what older runs left.
+bool isTemporary(const std::string& file) {
+  auto at = file.rfind(".json.tmp");
+  return at != std::string::npos && (at + 9 == file.size() || file.compare(at + 9, 1, "-") == 0);
+}
+
+// What a killed run left behind goes once per folder and run; folders are never removed.
+void sweepTemporaries(const std::string& dir) {
+  static std::set<std::string> swept;
+  if (!swept.insert(dir).second) return;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(dir, ec)) {
+    std::string file = e.path().filename().string();
+    if (!isTemporary(file) || isFolder(e.path().string())) continue;
+    if (::unlink(e.path().c_str()) == 0) note("removed " + e.path().string() + ", left by an interrupted save");
+  }
 }
 
 }  // namespace
@@ -91,6 +121,7 @@ std::shared_ptr<SavedState> SavedState::open(const std::string& name) {
   auto& states = openStates();
   auto it = states.find(path);
   if (it != states.end()) return it->second;
+  sweepTemporaries(folder());
   auto s = std::make_shared<SavedState>(name, path);
   s->load();
   states.emplace(path, s);
@@ -110,26 +141,38 @@ void SavedState::closeAll() {
 SavedState::SavedState(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
 
 void SavedState::load() {
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) return;  // a first start
+  if (!present(path_)) return;  // a first start
   std::string why;
-  std::ifstream in(path_, std::ios::binary);
-  std::stringstream ss;
-  if (in) ss << in.rdbuf();
-  if (!in || in.bad() || fs::is_directory(path_, ec)) {
-    why = "cannot be read";
-  } else {
-    Value v = Value::parse(ss.str(), nullptr, false);
-    if (v.is_discarded()) why = "is not valid JSON";
-    else if (!v.is_object()) why = "holds " + std::string(v.type_name()) + ", not an object";
-    else data_ = std::move(v);
+  if (auto v = Json::parseFile(path_, &why, MAX_BYTES)) {
+    if (v->is_object()) {
+      data_ = std::move(*v);
+      return;
+    }
+    why = "holds " + std::string(v->type_name()) + ", not an object";
   }
-  if (why.empty()) return;
-  std::string bad = path_ + ".bad";
-  fs::remove_all(bad, ec);
-  fs::rename(path_, bad, ec);
+  std::string kept = keepAside("bad");
   note("\"" + name_ + "\": " + path_ + " " + why + "; starting empty" +
-       (ec ? " (could not keep it aside: " + ec.message() + ")" : ", kept as " + bad));
+       (kept.empty() ? " (could not keep it aside, so it is not written over)" : ", kept as " + kept));
+}
+
+std::string SavedState::keepAside(const std::string& tag) {
+  if (!present(path_)) return "";
+  // The newest copy is NAME.tag, older ones NAME.tag.1 and NAME.tag.2; the oldest goes. A
+  // folder standing at one of those names is passed over, never moved or removed.
+  const std::string base = path_ + "." + tag;
+  std::vector<std::string> slots;
+  for (int i = 0; int(slots.size()) < KEEP && i < KEEP + 8; ++i) {
+    std::string name = i == 0 ? base : base + "." + std::to_string(i);
+    if (!isFolder(name)) slots.push_back(name);
+  }
+  if (!slots.empty()) {
+    if (present(slots.back())) ::unlink(slots.back().c_str());
+    for (size_t i = slots.size() - 1; i-- > 0;)
+      if (present(slots[i])) std::rename(slots[i].c_str(), slots[i + 1].c_str());
+    if (!present(slots[0]) && std::rename(path_.c_str(), slots[0].c_str()) == 0) return slots[0];
+  }
+  blocked_ = true;
+  return "";
 }
 
 Value SavedState::get(const std::string& key) const {
@@ -195,17 +238,27 @@ void SavedState::changed() {
 }
 
 bool SavedState::flush() {
+  if (blocked_) {
+    note("\"" + name_ + "\": the unreadable file could not be kept aside; not written over");
+    return false;
+  }
   std::error_code ec;
   std::string dir = fs::path(path_).parent_path().string();
   fs::create_directories(dir, ec);
-  std::string tmp = path_ + ".tmp";
   std::string bytes = data_.dump(1, '\t') + "\n";
+  if (bytes.size() > MAX_BYTES) {
+    note("\"" + name_ + "\": " + std::to_string(bytes.size()) + " bytes is over the cap; the last saved file stays");
+    return false;
+  }
   std::string failure;
 
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh name, created here and never through a link that stands at it.
+  std::string tmp = path_ + ".tmp-XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     failure = "cannot create " + tmp + ": " + std::strerror(errno);
   } else {
+    ::fchmod(fd, 0644);
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) ok = false, err = errno;

@@ -3,8 +3,11 @@
 // "saveDir"; empty is $XDG_DATA_HOME/seaside or ~/.local/share/seaside). A file is read
 // when its name is first opened and written out after every change: a temporary file is
 // written, synced and renamed over the old one, so a crash leaves either the old or the new
-// file whole. A file that cannot be read or parsed counts as empty and is kept beside as
-// NAME.json.bad; a failed write keeps the last good file and is retried with the next change.
+// file whole. The temporary file is created anew under a fresh name in the folder; those a
+// killed run left are removed when the folder is first used. A file that cannot be read or
+// parsed, that is not a regular file or is over MAX_BYTES counts as empty and is kept beside
+// as NAME.json.bad (older copies as .bad.1 and .bad.2); a failed write keeps the last good
+// file and is retried with the next change.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +20,10 @@ class SavedState {
  public:
   // The state of a name; the same object for the same name while the folder stays the same.
   static std::shared_ptr<SavedState> open(const std::string& name);
+  // Saves hold a few fields; anything larger is not ours.
+  static constexpr size_t MAX_BYTES = 1u << 20;
+  // Copies kept aside per name and tag.
+  static constexpr int KEEP = 3;
   // Writes every state whose last write failed (the window does this as it closes).
   static void flushAll();
   // Forgets every open state, so that the next open reads its file again (tests, restarts).
@@ -51,6 +58,10 @@ class SavedState {
   void clear();
   // Writes the fields now; false (with a trace) when the write failed.
   bool flush();
+  // Moves the file on disk aside as NAME.json.TAG (rotating older copies) before the caller
+  // starts over; the path it was kept as, or "" when there was no file or it could not be
+  // moved (the file is then never written over in this run).
+  std::string keepAside(const std::string& tag);
   // A change is not on disk yet because its write failed.
   bool pending() const { return pending_; }
 
@@ -62,6 +73,7 @@ class SavedState {
   std::string name_, path_;
   Value data_ = Value::object();
   bool pending_ = false;
+  bool blocked_ = false;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/services/SoundSynth.h"
@@ -81,14 +82,12 @@ bool SoundLibrary::loadDirectory(const std::string& dir) {
   std::sort(files.begin(), files.end());
   bool any = false;
   for (auto& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (!in) {
-      note("cannot read " + f.string());
+    std::string text, why;
+    if (!Json::readFile(f.string(), text, why)) {
+      note("cannot read " + f.string() + ": " + why);
       continue;
     }
-    any = parse(ss.str(), f.string()) || any;
+    any = parse(text, f.string()) || any;
   }
   rebuild();
   if (!any) note("no sound recipes in " + dir);
@@ -102,7 +101,9 @@ bool SoundLibrary::loadText(const std::string& text, const std::string& source) 
 }
 
 bool SoundLibrary::parse(const std::string& text, const std::string& source) {
-  Value v = Value::parse(text, nullptr, false, true);
+  std::string why;
+  Value v = Json::parse(text, &why, Json::MAX_BYTES, true).value_or(Value());
+  if (!why.empty()) note(source + ": " + why);
   if (!v.is_object()) {
     note(source + ": not a JSON object; its sounds are missing");
     return false;

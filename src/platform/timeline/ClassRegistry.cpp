@@ -1,5 +1,7 @@
 #include "platform/timeline/ClassRegistry.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/timeline/Symbol.h"
 #include "platform/timeline/SymbolLibrary.h"
@@ -25,7 +27,31 @@ bool ClassRegistry::hasClass(const std::string& name) const { return factories_.
 
 bool ClassRegistry::hasSymbol(const std::string& name) const { return SymbolLibrary::instance().has(name); }
 
+namespace {
+// The symbols whose clips are being made, outermost first: art is a tree, and a symbol found
+// again below itself would be made without end.
+std::vector<std::string>& making() {
+  static auto* v = new std::vector<std::string>;
+  return *v;
+}
+struct Making {
+  explicit Making(const std::string& name) { making().push_back(name); }
+  ~Making() { making().pop_back(); }
+};
+}  // namespace
+
 std::shared_ptr<MovieClip> ClassRegistry::create(const std::string& name) {
+  auto& stack = making();
+  if (std::find(stack.begin(), stack.end(), name) != stack.end()) {
+    trace("[ClassRegistry] \"" + name + "\" contains itself (inside \"" + stack.front() + "\"); that child is left out");
+    return nullptr;
+  }
+  if (stack.size() >= MAX_NESTING) {
+    trace("[ClassRegistry] \"" + name + "\" is nested deeper than " + std::to_string(MAX_NESTING) + " clips inside \"" +
+          stack.front() + "\"; that child is left out");
+    return nullptr;
+  }
+  Making mark(name);
   auto f = factories_.find(name);
   auto& lib = SymbolLibrary::instance();
   std::shared_ptr<const Symbol> sym = lib.has(name) ? lib.symbol(name) : nullptr;

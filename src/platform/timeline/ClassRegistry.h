@@ -32,6 +32,9 @@ class ClassRegistry {
   // Whether the library holds art of that name.
   bool hasSymbol(const std::string& name) const;
   // The registered class or a plain clip with the art; null (with a trace) when neither.
+  // Clips nested deeper than this, or a symbol found again inside itself, are left out (null,
+  // with a trace), so that broken art cannot exhaust the stack.
+  static constexpr size_t MAX_NESTING = 48;
   std::shared_ptr<MovieClip> create(const std::string& name);
   // As create, cast to T; null (with a trace) when the object is not a T.
   template <class T>

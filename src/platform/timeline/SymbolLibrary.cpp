@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/timeline/Symbol.h"
 #include "platform/timeline/SymbolBuilder.h"
@@ -33,15 +32,22 @@ Value stamped(const Value& list, const std::string& file, const std::string& dir
 }
 
 // "$name" as a whole string takes the parameter's value (of any type); inside a longer
-// string it is replaced by the parameter's text.
-void substitute(Value& v, const std::vector<std::pair<std::string, Value>>& params) {
+// string it is replaced by the parameter's text. Parameters may name others, so a text can
+// double with each one: past MAX_PARAM_TEXT the substitution stops and says false.
+bool substitute(Value& v, const std::vector<std::pair<std::string, Value>>& params) {
+  bool ok = true;
   auto text = [&](std::string s) {
     if (s.find('$') == std::string::npos) return s;
     for (auto& [k, p] : params) {
       std::string token = "$" + k;
       std::string rep = p.is_string() ? p.get<std::string>() : p.dump();
-      for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + rep.size()))
+      for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + rep.size())) {
+        if (s.size() - token.size() + rep.size() > SymbolLibrary::MAX_PARAM_TEXT) {
+          ok = false;
+          return std::string();
+        }
         s.replace(at, token.size(), rep);
+      }
     }
     return s;
   };
@@ -51,20 +57,22 @@ void substitute(Value& v, const std::vector<std::pair<std::string, Value>>& para
       for (auto& [k, p] : params)
         if (s.compare(1, std::string::npos, k) == 0) {
           v = p;
-          return;
+          return true;
         }
     v = text(s);
   } else if (v.is_array()) {
-    for (auto& x : v) substitute(x, params);
+    for (auto& x : v)
+      if (!substitute(x, params)) return false;
   } else if (v.is_object()) {
     Value out = Value::object();
     for (auto& [k, x] : v.items()) {
       Value y = x;
-      if (k != "_dir" && k != "_file") substitute(y, params);
+      if (k != "_dir" && k != "_file" && !substitute(y, params)) return false;
       out[text(k)] = std::move(y);
     }
     v = std::move(out);
   }
+  return ok;
 }
 
 }  // namespace
@@ -93,15 +101,13 @@ int SymbolLibrary::loadDirectory(const std::string& dir) {
 }
 
 bool SymbolLibrary::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    fail(path, "", "", "cannot read the file");
+  std::string text, why;
+  if (!Json::readFile(path, text, why)) {
+    fail(path, "", "", "cannot read the file: " + why);
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
   auto dir = std::filesystem::path(path).parent_path().string();
-  return loadString(ss.str(), path, dir.empty() ? "." : dir);
+  return loadString(text, path, dir.empty() ? "." : dir);
 }
 
 bool SymbolLibrary::loadString(const std::string& json, const std::string& fileName, const std::string& baseDir) {
@@ -114,13 +120,13 @@ bool SymbolLibrary::loadDownloaded(const std::string& json, const std::string& a
 
 bool SymbolLibrary::load(const std::string& json, const std::string& fileName, const std::string& baseDir,
                          bool downloaded) {
-  Value doc;
-  try {
-    doc = Value::parse(json);
-  } catch (const std::exception& e) {
-    fail(fileName, "", "", std::string("not valid JSON (file skipped): ") + e.what());
+  std::string why;
+  auto parsed = Json::parse(json, &why);
+  if (!parsed) {
+    fail(fileName, "", "", "not valid JSON (file skipped): " + why);
     return false;
   }
+  Value doc = std::move(*parsed);
   if (!doc.is_object()) {
     fail(fileName, "", "", "the file holds an object of symbols by name (file skipped)");
     return false;
@@ -228,7 +234,11 @@ std::shared_ptr<const Symbol> SymbolLibrary::build(const std::string& name) {
     std::vector<std::pair<std::string, Value>> list;
     for (auto& [k, v] : params.items()) list.emplace_back(k, v);
     std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first.size() > b.first.size(); });
-    substitute(body, list);
+    if (!substitute(body, list)) {
+      fail(top->second.file, name, "params",
+           "a value grows past " + std::to_string(MAX_PARAM_TEXT) + " characters once its parameters are put in (symbol skipped)");
+      return nullptr;
+    }
   }
   SymbolBuilder builder(name, top->second.file);
   return builder.build(body);

@@ -17,6 +17,8 @@ class Symbol;
 class SymbolLibrary {
  public:
   static SymbolLibrary& instance();
+  // The longest text a parameter substitution may make.
+  static constexpr size_t MAX_PARAM_TEXT = 64 * 1024;
 
   // Loads every *.json file of a folder (in name order); returns the number of files loaded.
   int loadDirectory(const std::string& dir);

@@ -1,11 +1,9 @@
 #include "platform/web/ImageLoader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/web/DecodeWorker.h"
 #include "platform/web/ImageDecoder.h"
 #include "platform/web/ProgressEvent.h"
 #include "platform/web/RequestPump.h"
@@ -27,9 +25,7 @@ void ImageLoader::load(const std::string& url) {
   request_ = make<UrlLoader>();
   auto* self = this;
   request_->addEventListener(Event::COMPLETE, EventListener::fn(this, [self](Event&) {
-    std::string error;
-    auto bmp = ImageDecoder::decode(self->request_->data(), error);
-    self->decoded(std::move(bmp), error.empty() ? error : error + ": " + self->url_);
+    self->decodeLater(self->request_->data(), self->url_, false);
   }));
   auto relay = EventListener::fn(this, [self](Event& e) { self->dispatchEvent(*e.clone()); });
   request_->addEventListener(ErrorEvent::IO_ERROR, relay);
@@ -41,43 +37,35 @@ void ImageLoader::load(const std::string& url) {
 void ImageLoader::loadBytes(std::string bytes) {
   close();
   url_.clear();
-  decodeLater(std::move(bytes), "bytes");
+  decodeLater(std::move(bytes), "bytes", false);
 }
 
 void ImageLoader::loadFile(const std::string& path) {
   close();
   url_ = path;
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  std::string error;
-  std::string bytes;
-  if (ec) {
-    error = "cannot read " + path;
-  } else if (double(size) > Settings::instance().getNumber("webMaxBodyBytes")) {
-    error = "file over the size cap: " + path;
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    bytes = ss.str();
-  }
-  if (!error.empty()) {
-    uint64_t gen = generation_;
-    RequestPump::instance().post(lifeToken(), [this, gen, error] {
-      if (gen == generation_) decoded(nullptr, error);
-    });
-    return;
-  }
-  decodeLater(std::move(bytes), path);
+  decodeLater(path, path, true);
 }
 
-void ImageLoader::decodeLater(std::string bytes, std::string source) {
-  uint64_t gen = generation_;
-  std::string error;
-  auto bmp = ImageDecoder::decode(bytes, error);
-  if (!error.empty()) error += ": " + source;
-  RequestPump::instance().post(lifeToken(), [this, gen, bmp, error] {
-    if (gen == generation_) decoded(bmp, error);
+// Reading and decoding run on the platform's worker; the picture is handed over on a later
+// frame, while this loader lives and has not been given something else meanwhile.
+void ImageLoader::decodeLater(std::string bytesOrPath, std::string source, bool isPath) {
+  const uint64_t gen = generation_;
+  const auto limits = ImageDecoder::Limits::fromSettings();
+  const size_t cap = size_t(Settings::instance().getNumber("webMaxBodyBytes"));
+  DecodeWorker::instance().run(lifeToken(), [this, gen, input = std::move(bytesOrPath), source, isPath, limits,
+                                             cap]() -> std::function<void()> {
+    std::string error, fileBytes;
+    std::shared_ptr<BitmapData> bmp;
+    if (isPath && !Json::readFile(input, fileBytes, error, cap)) {
+      error = "cannot read " + source + ": " + error;
+    } else {
+      const std::string& bytes = isPath ? fileBytes : input;
+      bmp = ImageDecoder::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error, limits);
+      if (!error.empty()) error += ": " + source;
+    }
+    return [this, gen, bmp, error] {
+      if (gen == generation_) decoded(bmp, error);
+    };
   });
 }
 

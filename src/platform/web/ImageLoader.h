@@ -2,7 +2,8 @@
 // Loads a picture from a URL, from bytes in memory or from a packaged file, and decodes it
 // (PNG or JPEG, within the size caps) into a bitmap. COMPLETE when the picture is there;
 // IO_ERROR for a failed request or anything that is not a picture we take; SECURITY_ERROR
-// for a refused address. Events always come from the frame loop's poll.
+// for a refused address. Events always come from the frame loop's poll. Files are read and
+// pictures decoded off the frame, on the platform's worker (DecodeWorker).
 #include <memory>
 #include <string>
 
@@ -32,7 +33,7 @@ class ImageLoader : public EventDispatcher {
 
  private:
   void decoded(std::shared_ptr<BitmapData> bmp, const std::string& error);
-  void decodeLater(std::string bytes, std::string source);
+  void decodeLater(std::string bytesOrPath, std::string source, bool isPath);
 
   std::shared_ptr<UrlLoader> request_;
   std::shared_ptr<BitmapData> bitmap_;

@@ -27,12 +27,59 @@ LinkOpener::LinkOpener() {
   });
 }
 
+namespace {
+
+// Marks that turn the direction of text and would show a link other than it is.
+bool directionMarkAt(const std::string& s, size_t i) {
+  auto b = [&](size_t k) { return i + k < s.size() ? (unsigned char)s[i + k] : 0; };
+  if (b(0) == 0xD8 && b(1) == 0x9C) return true;  // U+061C
+  if (b(0) != 0xE2) return false;
+  if (b(1) == 0x80) return b(2) == 0x8E || b(2) == 0x8F || (b(2) >= 0xAA && b(2) <= 0xAE);  // U+200E-F, U+202A-E
+  return b(1) == 0x81 && b(2) >= 0xA6 && b(2) <= 0xA9;                                        // U+2066-9
+}
+
+bool hostChar(unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; }
+bool storePathChar(unsigned char c) { return std::isalnum(c) || std::strchr("/-._~%?=&+:", c); }
+bool packageChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; }
+
+// itms-apps://HOST/PATH: a plain host name and a path of URL-safe characters.
+std::string storeAppRefusal(const std::string& link) {
+  const std::string head = "itms-apps://";
+  if (link.compare(0, head.size(), head) != 0) return "store link not of the form itms-apps://host/path";
+  size_t slash = link.find('/', head.size());
+  std::string host = link.substr(head.size(), slash == std::string::npos ? std::string::npos : slash - head.size());
+  if (host.empty() || !std::all_of(host.begin(), host.end(), hostChar) || host.front() == '.' || host.front() == '-')
+    return "store link without a plain host name";
+  if (slash == std::string::npos || slash + 1 == link.size()) return "store link without a target";
+  if (!std::all_of(link.begin() + long(slash), link.end(), storePathChar)) return "store link with a character a store path has not";
+  return "";
+}
+
+// market://details?id=PACKAGE, a package name of dotted words.
+std::string marketRefusal(const std::string& link) {
+  const std::string head = "market://details?id=";
+  if (link.compare(0, head.size(), head) != 0) return "store link not of the form market://details?id=package";
+  std::string id = link.substr(head.size());
+  if (id.empty() || !std::all_of(id.begin(), id.end(), packageChar) || id.front() == '.' || id.back() == '.' ||
+      id.find("..") != std::string::npos || std::isdigit((unsigned char)id.front()))
+    return "store link without a package name";
+  return "";
+}
+
+}  // namespace
+
 std::string LinkOpener::refusal(const std::string& link) {
   if (link.empty()) return "empty link";
   size_t max = size_t(std::max(0, Settings::instance().getInt("linkMaxLength")));
   if (link.size() > max) return "link longer than " + std::to_string(max) + " characters";
-  for (unsigned char c : link)
+  for (size_t i = 0; i < link.size(); ++i) {
+    unsigned char c = (unsigned char)link[i];
     if (c < 0x20 || c == 0x7F || c == ' ') return "control character or space in link";
+    if (c == 0xC2 && i + 1 < link.size() && (unsigned char)link[i + 1] >= 0x80 && (unsigned char)link[i + 1] <= 0x9F)
+      return "control character in link";
+    if (directionMarkAt(link, i)) return "direction mark in link";
+    if (c == '\\') return "backslash in link";
+  }
   auto colon = link.find(':');
   if (colon == std::string::npos) return "link without a scheme";
   std::string scheme = link.substr(0, colon);
@@ -40,12 +87,13 @@ std::string LinkOpener::refusal(const std::string& link) {
   if (scheme == "https" || scheme == "http") {
     if (link.compare(colon + 1, 2, "//") != 0 || link.size() <= colon + 3 || link[colon + 3] == '/')
       return "web link without a host";
+    size_t start = colon + 3, end = link.find_first_of("/?#", start);
+    std::string authority = link.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (authority.find('@') != std::string::npos) return "web link with credentials";
     return "";
   }
-  if (scheme == "itms-apps" || scheme == "market") {
-    if (link.size() == colon + 1) return "store link without a target";
-    return "";
-  }
+  if (scheme == "itms-apps") return storeAppRefusal(link);
+  if (scheme == "market") return marketRefusal(link);
   return "scheme \"" + scheme + "\" refused";
 }
 

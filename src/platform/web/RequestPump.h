@@ -1,7 +1,8 @@
 #pragma once
 // The one libcurl multi handle, advanced by a frame-loop hook: transfers never block the
 // frame, and their outcomes are handed back from that poll, never from the call that started
-// them. Loaders use it; game code uses the loaders.
+// them. Compressed replies are inflated on the platform's worker and handed back on a later
+// frame. Loaders use it; game code uses the loaders.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@ struct TransferResult {
   long status = 0;
   std::string body;
   std::string redirect;  // the Location of a 3xx reply, made absolute
+  std::string encoding;  // the reply's Content-Encoding (the body is inflated already)
   std::string error;     // when not finished
   bool timedOut = false;
   bool overCap = false;
@@ -55,11 +57,13 @@ class RequestPump {
   struct Transfer;
   RequestPump();
   static size_t onWrite(char* data, size_t size, size_t n, void* self);
+  void inflateLater(Id id, TransferClient* client, int64_t maxBytes, TransferResult&& r);
 
   void* multi_ = nullptr;
   Id next_ = 1;
   std::map<Id, std::unique_ptr<Transfer>> transfers_;
   std::set<Id> delivering_;  // finished this poll, not yet handed back
+  std::map<Id, TransferClient*> inflating_;  // being inflated on the worker
   struct Posted {
     std::weak_ptr<void> owner;
     std::function<void()> fn;

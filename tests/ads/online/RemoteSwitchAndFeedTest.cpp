@@ -250,6 +250,28 @@ TEST_F(FeedTest, OnlyTheLatestConsumerIsCalledAndALateOneAtOnce) {
   EXPECT_EQ(late->got.size(), 2u);
 }
 
+TEST_F(FeedTest, AHugeFeedGivesNoMoreIconsThanAColumnUsesAndAFieldOfAnotherTypeItsFallback) {
+  pose("ios-phone");
+  // 700,000 entries fit under the reply cap; the column gets its first few, with a trace.
+  std::string body = R"({"baseUrl":"BASE/res/","apps":[)";
+  body.reserve(700000 * 40);
+  for (int i = 0; i < 700000; ++i) body += std::string(i ? "," : "") + R"({"icon":"i0.png","link":"https://a.test/"})";
+  body += R"(,{"icon": 5, "link": ["x"]}]})";
+  feed(withBase(body));
+  start();
+  ASSERT_EQ(consumer->calls, 1);
+  EXPECT_EQ(consumer->got.size(), CPManager::MAX_APPS);
+  EXPECT_TRUE(traced("house-ad feed of 700001 apps; the column takes the first 50"));
+
+  fresh();
+  platform::Settings::instance().set("makerHost", server.base());
+  feed(withBase(R"({"baseUrl": 7, "more": {}, "apps": [{"icon": 5, "link": ["x"]}, 3, "text"]})"));
+  consumer = std::make_shared<Consumer>();
+  start();
+  ASSERT_EQ(consumer->calls, 1);
+  EXPECT_EQ(consumer->got.size(), 3u);
+}
+
 TEST_F(FeedTest, WithoutAHostNothingIsAsked) {
   platform::Settings::instance().set("makerHost", "");
   CPManager::getInstance()->getCps(consumer->cb());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/AppTest.h"
 #include "support/AssetContract.h"
 #include "app/ScreenSolution.h"
@@ -313,4 +316,29 @@ TEST_F(RewardsTest, EveryArtTheCodeAsksForIsThere) {
   EXPECT_TRUE(AssetContract("ui::NewDownloadMessage").totalFrames(3).check());
   EXPECT_TRUE(AssetContract("TPL_CLICK_EFFECT").check());
   EXPECT_TRUE(AssetContract::everyClassBuilds());
+}
+
+TEST_F(RewardsTest, ACollectionOfAnotherVersionIsKeptAsideBeforeTheReset) {
+  auto f = platform::SavedState::open(RewardsCollection::SAVE_FILE);
+  f->update({{"version", "1.0"}, {"rewards", {1, 2}}, {"eggs", {3}}});
+  const std::string kept = f->path() + ".old";
+  relaunch();
+  EXPECT_TRUE(panel->rewards().empty());
+  EXPECT_EQ(saved("version"), "1.1");
+  EXPECT_EQ(saved("rewards"), platform::Value::array());
+  std::ifstream in(kept);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto old = platform::Value::parse(ss.str(), nullptr, false);
+  EXPECT_EQ(old["version"], "1.0");
+  EXPECT_EQ(old["rewards"], platform::Value::array({1, 2}));
+  EXPECT_TRUE(traced("kept as")) << "the reset says where the old file went";
+}
+
+TEST_F(RewardsTest, HugeOrFractionalSavedIdsAreDroppedWithoutOverflow) {
+  auto f = platform::SavedState::open(RewardsCollection::SAVE_FILE);
+  f->update({{"version", "1.1"}, {"rewards", {1e300, -1e300, 2.5, 3}}, {"eggs", {1.8446744073709552e19, 4}}});
+  relaunch();
+  EXPECT_EQ(panel->rewards(), std::vector<int>{3});
+  EXPECT_EQ(panel->eggs(), std::vector<int>{4});
 }

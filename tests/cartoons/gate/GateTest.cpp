@@ -168,6 +168,8 @@ TEST_F(GateTest, LoaderPagesOpenOnlyBehindTheGate) {
   EXPECT_TRUE(pc->view()->visible);
   // Its buttons open the reply's pages outside the app.
   host_->addChild(pc->view());
+  // The privacy button lies below the fold of a landscape screen; a tall one shows it.
+  stage().resize(1920, 2400);
   auto p = centre(part(part(part(pc->view().get(), "content"), "contentView"), "privacy"));
   tap(p.x, p.y);
   EXPECT_EQ(logged("url", "url"), std::vector<std::string>{"https://maker.example/privacy"});

@@ -5,6 +5,7 @@
 #include "cartoons/ExternalResManager.h"
 #include "cartoons/MoviesController.h"
 #include "cartoons/NetworkMonitor.h"
+#include "cartoons/ResFile.h"
 #include "cartoons/ViewParts.h"
 #include "support/LoopbackServer.h"
 
@@ -330,6 +331,19 @@ TEST_F(LoaderTest, AResourceFileReadsNoLocalPicture) {
   EXPECT_EQ(root->getChildByName("stolen"), nullptr);
   EXPECT_EQ(root->getChildByName("climb"), nullptr);
   EXPECT_NE(root->getChildByName("box"), nullptr);
+}
+
+TEST_F(LoaderTest, AResourceFileWithSymbolsInsideThemselvesOrNestedTooDeepIsCutNotCrashed) {
+  server.route("/appinfo/getinfo/", Reply(200, reply().dump(), "application/json"));
+  server.route("/res.json", Reply(200, R"({"_root": "res::Loop", "res::Loop": {"children": [{"symbol": "res::Back"}]},
+                                             "res::Back": {"children": [{"symbol": "res::Loop", "name": "again"}]}})"));
+  auto m = start();
+  ASSERT_TRUE(until([&] { return traced("\"res::Loop\" contains itself"); }));
+
+  std::string deep = "{\"_root\": \"res::Deep\", \"res::Deep\": {\"x\": " + std::string(5000, '[') +
+                     std::string(5000, ']') + "}}";
+  EXPECT_FALSE(platform::make<cartoons::ResFile>()->loadText(deep, "deep.json"));
+  EXPECT_TRUE(traced("nesting deeper than"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cartoons/CartoonsTest.h"
 #include "cartoons/CtrlBar.h"
 #include "cartoons/VPlayerAndroid.h"
@@ -246,3 +248,17 @@ TEST_F(FullScreenTest, FullScreenFitsTheFilmAndLeavingRestoresEverything) {
 }
 
 }  // namespace
+
+TEST_F(PlayerTest, MetadataOfTheWrongTypeGivesTheFallbacks) {
+  const double aspect = vp_->aspect();
+  for (const char* text : {R"({"width": "1280", "height": 720, "duration": "long"})", R"({"width": [1], "height": {}})",
+                           R"("not an object")", R"([1280, 720])", R"({"width": 1e308, "height": 1e-308})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_NO_THROW(vp_->onMetaData(platform::Value::parse(text)));
+    EXPECT_EQ(vp_->duration(), 0);
+  }
+  EXPECT_EQ(vp_->aspect(), aspect);
+  vp_->onMetaData(platform::Value{{"width", 1000}, {"height", 500}, {"duration", 12}});
+  EXPECT_EQ(vp_->aspect(), 2);
+  EXPECT_EQ(vp_->duration(), 12);
+}

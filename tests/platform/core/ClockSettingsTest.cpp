@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -144,4 +147,26 @@ TEST(FrameLoop, AThrowingListenerIsTracedAndTheLoopGoesOn) {
   EXPECT_NE(ListenerFaults::instance().take(), std::nullopt);
   target->removeEventListener(Event::ENTER_FRAME, EventListener(&bad, &Counter::onFrame));
   target->removeEventListener(Event::ENTER_FRAME, EventListener(&good, &Counter::onFrame));
+}
+
+TEST(Settings, SpecialDeepAndOversizeFilesAreRefusedWithATrace) {
+  namespace fs = std::filesystem;
+  auto dir = fs::path(::testing::TempDir()) / "settings-hostile";
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir / "zero.json");
+  std::ofstream(dir / "deep.json") << "{\"frameRate\": 30, \"x\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
+  std::ofstream(dir / "big.json") << "{\"frameRate\": 30, \"x\": \"" << std::string(Settings::MAX_FILE_BYTES, 'x') << "\"}";
+  auto& s = Settings::instance();
+  for (const char* f : {"fifo.json", "zero.json", "deep.json", "big.json"}) {
+    SCOPED_TRACE(f);
+    s.reset();
+    EventLog::instance().clear();
+    EXPECT_FALSE(s.loadFile((dir / f).string()));
+    EXPECT_EQ(s.getNumber("frameRate"), 24);
+    ASSERT_FALSE(EventLog::instance().entries().empty());
+    EXPECT_NE(EventLog::instance().entries().back().fields.value("text", "").find("ignored"), std::string::npos);
+  }
+  s.reset();
+  fs::remove_all(dir);
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Settings.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/TreeQuery.h"
 
@@ -181,4 +182,80 @@ TEST(ScriptRunner, AThrowingListenerFailsTheRunNamingIt) {
   EXPECT_GE(thrower.calls, 4);
   run.root->removeEventListener(Event::ENTER_FRAME, frameListener);
   EXPECT_EQ(run("frames 2\n"), 0);
+}
+
+TEST(ScriptRunner, NumbersOutOfTheirRangeAreScriptErrors) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"start\nwait 1e300\n", "wait 1e300 is out of range"},
+      {"start\nwait inf\n", "not a finite number"},
+      {"start\nwait -5\n", "out of range"},
+      {"start\nwait nan\n", "not a finite number"},
+      {"start\nframes 2e9\n", "frames 2e9 is out of range"},
+      {"start\nframes 2.5\n", "not a whole number"},
+      {"start\ntap nan 10\n", "not a finite number"},
+      {"start\ntap 10 -nan\n", "not a finite number"},
+      {"start\nmove -9999 1e300 5\n", "x 1e300 is out of range"},
+      {"start\ndown 4e9 5 5\n", "pointer id 4e9 is out of range"},
+      {"start\ntap 5 5 1.5\n", "not a whole number"},
+      {"start\ndrag 1 0 0 9 9 1e300\n", "drag time"},
+      {"start\ndrag 1 0 0 9 9 inf\n", "not a finite number"},
+      {"stage -1920 1080\n", "width -1920 is out of range"},
+      {"stage 1920 0\n", "height 0 is out of range"},
+      {"stage 1e300 1080\n", "out of range"},
+      {"start\nresize 100 -5\n", "out of range"},
+      {"start\nexpect @btn x == inf\n", "not a finite number"},
+  };
+  for (auto& c : cases) {
+    Script run;
+    EXPECT_EQ(run(c.script), 2) << c.script;
+    EXPECT_NE(run.runner.failure().find(c.message), std::string::npos) << c.script << run.runner.failure();
+  }
+}
+
+TEST(ScriptRunner, SettingsOutOfRangeFallBackToTheirDefaultWithATrace) {
+  for (const char* value : {"1e9", "1e308", "0", "-24", "1e-300"}) {
+    SCOPED_TRACE(value);
+    Settings::instance().reset();
+    EventLog::instance().clear();
+    Script run;
+    ASSERT_EQ(run(std::string("set frameRate ") + value + "\nstart\nwait 1000\n"), 0) << run.runner.failure();
+    EXPECT_EQ(Settings::instance().getNumber("frameRate"), 24);
+    EXPECT_EQ(run.root->frames, 24);
+    bool traced = false;
+    for (auto& e : EventLog::instance().entries())
+      traced |= e.kind == "trace" && e.fields.value("text", "").find("\"frameRate\" wants a number") != std::string::npos;
+    EXPECT_TRUE(traced);
+  }
+  Settings::instance().reset();
+  EXPECT_TRUE(Settings::instance().set("stageWidth", -5));
+  EXPECT_EQ(Settings::instance().getInt("stageWidth"), 1920);
+  EXPECT_TRUE(Settings::instance().set("webMaxRedirects", 1e300));
+  EXPECT_EQ(Settings::instance().getInt("webMaxRedirects"), 5);
+  EXPECT_TRUE(Settings::instance().set("frameRate", 30));
+  EXPECT_EQ(Settings::instance().getNumber("frameRate"), 30);
+  Settings::instance().reset();
+}
+
+TEST(ScriptRunner, PointersFarOutsideTheStageArriveAtItsEdge) {
+  Script run;
+  ASSERT_EQ(run("stage 800 600\nstart\n"), 0) << run.runner.failure();
+  std::vector<Point> seen;
+  auto listener = EventListener::fn(run.root.get(), [&](Event& e) {
+    auto& m = static_cast<PointerEvent&>(e);
+    seen.push_back({m.stageX, m.stageY});
+  });
+  run.stage.addEventListener(MouseEvent::MOUSE_DOWN, listener);
+  run.stage.addEventListener(MouseEvent::MOUSE_MOVE, listener);
+  run.stage.addEventListener(MouseEvent::MOUSE_UP, listener);
+  ASSERT_EQ(run("down -9999 2147483648 -2147483648\nmove -9999 -5000000 9000000\nup -9999 400 300\n"), 0)
+      << run.runner.failure();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].x, 800);
+  EXPECT_EQ(seen[0].y, 0);
+  EXPECT_EQ(seen[1].x, 0);
+  EXPECT_EQ(seen[1].y, 600);
+  EXPECT_EQ(seen[2].x, 400);
 }

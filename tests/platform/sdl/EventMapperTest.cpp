@@ -80,8 +80,9 @@ TEST_F(EventMapperTest, LeftButtonIsTheMousePointerAndIsCapturedWhilePressed) {
   input.apply(motion(-30, 700));  // outside the window, still held
   input.apply(button(SDL_MOUSEBUTTONUP, -30, 700));
   EXPECT_FALSE(input.mouseCaptured());
-  EXPECT_EQ(take(), (Lines{"mouseMove -9999 5 6", "mouseDown -9999 10 20", "mouseMove -9999 -30 700",
-                           "mouseUp -9999 -30 700"}));
+  // The stage holds the pointer to its edges.
+  EXPECT_EQ(take(), (Lines{"mouseMove -9999 5 6", "mouseDown -9999 10 20", "mouseMove -9999 0 600",
+                           "mouseUp -9999 0 600"}));
   EXPECT_EQ(captures, (std::vector<bool>{true, false}));
 
   // Other buttons, and the mouse events SDL makes up from touches, reach nothing.

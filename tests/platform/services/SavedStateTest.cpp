@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/services/SavedState.h"
@@ -172,17 +178,18 @@ TEST_F(SavedStateTest, CrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
 TEST_F(SavedStateTest, FailedWriteKeepsTheLastGoodFileAndIsRetried) {
   auto s = SavedState::open("medals");
   s->set("a", 1);
-  // A folder in the temporary file's place makes the write fail.
-  fs::create_directory(fileOf("medals") + ".tmp");
+  // A folder in the file's place makes the rename fail.
+  fs::remove(fileOf("medals"));
+  fs::create_directory(fileOf("medals"));
   EventLog::instance().clear();
   s->set("a", 2);
   EXPECT_TRUE(s->pending());
-  EXPECT_EQ(onDisk("medals"), (Value{{"a", 1}}));
   EXPECT_EQ(count("trace"), 1);
   EXPECT_EQ(count("save"), 0);
   EXPECT_EQ(s->getNumber("a"), 2);  // the run goes on with the new value
+  for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos);
 
-  fs::remove(fileOf("medals") + ".tmp");
+  fs::remove(fileOf("medals"));
   SavedState::flushAll();
   EXPECT_FALSE(s->pending());
   EXPECT_EQ(onDisk("medals"), (Value{{"a", 2}}));
@@ -194,6 +201,84 @@ TEST_F(SavedStateTest, FailedWriteKeepsTheLastGoodFileAndIsRetried) {
   lost->set("a", 3);
   EXPECT_TRUE(lost->pending());
   EXPECT_FALSE(lost->flush());
+}
+
+TEST_F(SavedStateTest, SpecialDeepAndOversizeFilesAreKeptAsideWithoutHangingOrReadingThemWhole) {
+  ASSERT_EQ(mkfifo(fileOf("fifo").c_str(), 0644), 0);  // opening it for reading would block
+  fs::create_symlink("/dev/zero", fileOf("zero"));
+  write(fileOf("deep"), "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  {
+    std::ofstream(fileOf("huge")) << "{\"a\": \"";
+    fs::resize_file(fileOf("huge"), 100u << 20);  // 100 MB, sparse
+  }
+  write(fileOf("justOver"), "{\"a\": \"" + std::string(SavedState::MAX_BYTES, 'x') + "\"}");
+  for (const char* name : {"fifo", "zero", "deep", "huge", "justOver"}) {
+    SCOPED_TRACE(name);
+    EventLog::instance().clear();
+    auto s = SavedState::open(name);
+    EXPECT_TRUE(s->data().empty());
+    EXPECT_EQ(count("trace"), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fileOf(name))));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(fileOf(name) + ".bad")));
+    s->set("medal", 1);
+    EXPECT_EQ(onDisk(name), (Value{{"medal", 1}}));
+  }
+  // The link itself was moved, not what it points at.
+  EXPECT_TRUE(fs::is_symlink(fileOf("zero") + ".bad"));
+}
+
+TEST_F(SavedStateTest, TemporaryFilesAreCreatedAfreshAndLeftoversGoAtTheNextStart) {
+  // What a killed run left, and a link planted where the temporary file used to be.
+  write(fileOf("eggs") + ".tmp-Ab12Cd", "{\"half");
+  write(fileOf("eggs") + ".tmp", "{\"half");
+  std::string outside = dir + "-outside";
+  write(outside, "precious");
+  fs::create_symlink(outside, fileOf("medals") + ".tmp");
+  fs::create_directory(fileOf("other") + ".tmp-folder");
+  write(dir + "/notes.txt", "kept");
+
+  SavedState::open("medals")->set("a", 1);
+  SavedState::open("eggs")->set("b", 2);
+  EXPECT_EQ(read(outside), "precious");
+  EXPECT_EQ(onDisk("medals"), (Value{{"a", 1}}));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(fileOf("medals") + ".tmp")));
+  EXPECT_FALSE(fs::exists(fileOf("eggs") + ".tmp-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(fileOf("eggs") + ".tmp"));
+  EXPECT_TRUE(fs::is_directory(fileOf("other") + ".tmp-folder"));  // folders are never removed
+  EXPECT_EQ(read(dir + "/notes.txt"), "kept");
+  // A link planted at the file itself is replaced, never written through.
+  fs::remove(fileOf("eggs"));
+  fs::create_symlink(outside, fileOf("eggs"));
+  SavedState::open("eggs")->set("b", 3);
+  EXPECT_EQ(read(outside), "precious");
+  EXPECT_FALSE(fs::is_symlink(fileOf("eggs")));
+  fs::remove(outside);
+}
+
+TEST_F(SavedStateTest, KeepingAsideKeepsAFewCopiesAndNeverRemovesAFolder) {
+  fs::create_directories(fileOf("state") + ".bad.2/inside");
+  for (int i = 1; i <= 5; ++i) {
+    write(fileOf("state"), "broken " + std::to_string(i));
+    SavedState::closeAll();
+    SavedState::open("state");
+  }
+  EXPECT_EQ(read(fileOf("state") + ".bad"), "broken 5");
+  EXPECT_EQ(read(fileOf("state") + ".bad.1"), "broken 4");
+  EXPECT_TRUE(fs::is_directory(fileOf("state") + ".bad.2/inside"));  // passed over
+  EXPECT_EQ(read(fileOf("state") + ".bad.3"), "broken 3");
+  EXPECT_FALSE(fs::exists(fileOf("state") + ".bad.4"));
+
+  // Kept aside on request (another version), the state then starts over.
+  auto s = SavedState::open("versioned");
+  s->set("version", "0.9");
+  std::string kept = s->keepAside("old");
+  EXPECT_EQ(kept, fileOf("versioned") + ".old");
+  EXPECT_EQ(Value::parse(read(kept)), (Value{{"version", "0.9"}}));
+  s->clear();
+  s->set("version", "1.1");
+  EXPECT_EQ(onDisk("versioned"), (Value{{"version", "1.1"}}));
+  EXPECT_EQ(s->keepAside("old"), fileOf("versioned") + ".old");
+  EXPECT_EQ(Value::parse(read(kept + ".1")), (Value{{"version", "0.9"}}));
 }
 
 TEST_F(SavedStateTest, NamesStayInsideTheFolderAndNeverShareAFile) {
@@ -231,3 +316,26 @@ TEST_F(SavedStateTest, DefaultFolderFollowsXdgThenHome) {
 }
 
 }  // namespace
+
+TEST_F(SavedStateTest, KilledWhileSavingLeavesTheOldOrTheNewFileAndTheNextStartCleansUp) {
+  const std::string path = fileOf("killed");
+  for (int round = 0; round < 40; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto s = SavedState::open("killed");
+      for (int i = 0;; ++i) s->set("n", Value{{"i", i}, {"pad", std::string(size_t(4096 + i % 3000), 'x')}});
+    }
+    ::usleep(useconds_t(1000 + (round * 7919) % 9000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!fs::exists(path)) continue;  // killed before its first save
+    std::string error;
+    auto v = Json::parseFile(path, &error, SavedState::MAX_BYTES);
+    ASSERT_TRUE(v) << "round " << round << ": " << error;
+    EXPECT_TRUE((*v)["n"].is_object()) << round;
+  }
+  SavedState::open("killed");
+  for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}

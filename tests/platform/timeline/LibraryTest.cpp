@@ -1,6 +1,9 @@
 // Loading the art: templates ("base", "params"), files and folders, and errors that name the
 // file, the symbol and the field while the rest of the art still loads.
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "TimelineTest.h"
 
@@ -214,4 +217,74 @@ TEST_F(LibraryTest, DownloadedFilesReadNoLocalPicture) {
   SymbolLibrary::instance().clear();
   SymbolLibrary::instance().loadDownloaded(text(R"({"bitmap": "red.png", "name": "photo"})"), "https://127.0.0.1/r", dir);
   EXPECT_NE(dynamic_cast<Bitmap*>(create("web::Pic")->getChildByName("photo")), nullptr);
+}
+
+TEST_F(LibraryTest, SymbolsInsideThemselvesAndEndlessChainsAreCutWithATrace) {
+  // One inside itself, two inside each other, and a chain far deeper than any art goes.
+  std::string chain = "{";
+  const int links = 5000;
+  for (int i = 0; i < links; ++i)
+    chain += "\"Link" + std::to_string(i) + "\": {\"children\": [{\"symbol\": \"Link" + std::to_string(i + 1) +
+             "\", \"name\": \"next\"}]},";
+  chain += R"("Self": { "frames": 2, "children": [ { "rect": [0, 0, 5, 5] }, { "symbol": "Self", "name": "again" } ] },
+    "Ping": { "children": [ { "symbol": "Pong", "name": "pong" } ] },
+    "Pong": { "children": [ { "symbol": "Ping", "name": "ping" } ] } })";
+  load(chain);
+
+  auto self = create("Self");
+  ASSERT_NE(self, nullptr);
+  auto* again = self->child<MovieClip>("again");
+  ASSERT_NE(again, nullptr);  // a placeholder keeps the name
+  EXPECT_EQ(again->numChildren(), 0);
+  EXPECT_NE(traceWith({"\"Self\"", "contains itself"}), "") << allTraces();
+  frames(3);  // playing on through the frames makes no more
+
+  auto ping = create("Ping");
+  ASSERT_NE(ping, nullptr);
+  auto* pong = ping->child<MovieClip>("pong");
+  ASSERT_NE(pong, nullptr);
+  ASSERT_NE(pong->child<MovieClip>("ping"), nullptr);
+  EXPECT_EQ(pong->child<MovieClip>("ping")->numChildren(), 0);
+
+  auto first = create("Link0");
+  ASSERT_NE(first, nullptr);
+  size_t depth = 0;
+  for (auto* c = first.get(); c; c = c->child<MovieClip>("next")) ++depth;
+  EXPECT_LE(depth, ClassRegistry::MAX_NESTING + 1);
+  EXPECT_GE(depth, ClassRegistry::MAX_NESTING);
+  EXPECT_NE(traceWith({"nested deeper than"}), "") << allTraces();
+}
+
+TEST_F(LibraryTest, ParametersThatDoubleEachOtherAreRefusedOnceTooLong) {
+  // Each parameter holds the next one twice (names shorten along the chain, as longer names
+  // are put in first): 2^60 copies if nothing stopped it.
+  auto name = [](int i) { return "n" + std::string(size_t(61 - i), 'z'); };
+  std::string params;
+  for (int i = 0; i < 60; ++i) params += "\"" + name(i) + "\": \"$" + name(i + 1) + " $" + name(i + 1) + "\",";
+  params += "\"" + name(60) + "\": \"ab\"";
+  load(R"({ "Bomb": { "params": { )" + params + R"( }, "children": [ { "text": "say $)" + name(0) + R"(", "name": "t" } ] },
+            "Fine": { "params": { "aa": "$b$b", "b": "xy" }, "children": [ { "text": "see $aa", "name": "t" } ] } })");
+  EXPECT_EQ(SymbolLibrary::instance().symbol("Bomb"), nullptr);
+  EXPECT_NE(traceWith({"Bomb", "params", "grows past"}), "") << allTraces();
+  auto fine = create("Fine");
+  ASSERT_NE(fine, nullptr);
+  EXPECT_EQ(fine->child<TextField>("t")->text, "see xyxy");
+}
+
+TEST_F(LibraryTest, ArtFilesThatAreSpecialDeepOrTooLargeAreRefusedWithATrace) {
+  namespace fs = std::filesystem;
+  auto dir = fs::path(::testing::TempDir()) / "art-hostile";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "a-fifo.json").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir / "b-zero.json");
+  std::ofstream(dir / "c-deep.json") << "{\"Deep\": {\"x\": " << std::string(100000, '[') << std::string(100000, ']') << "}}";
+  std::ofstream(dir / "d-good.json") << R"({"Good": {"children": [{"rect": [0, 0, 1, 1]}]}})";
+  EXPECT_EQ(SymbolLibrary::instance().loadDirectory(dir.string()), 1);
+  EXPECT_TRUE(SymbolLibrary::instance().has("Good"));
+  EXPECT_FALSE(SymbolLibrary::instance().has("Deep"));
+  EXPECT_NE(traceWith({"a-fifo.json", "not a regular file"}), "") << allTraces();
+  EXPECT_NE(traceWith({"b-zero.json", "not a regular file"}), "") << allTraces();
+  EXPECT_NE(traceWith({"c-deep.json", "nesting deeper"}), "") << allTraces();
+  fs::remove_all(dir);
 }

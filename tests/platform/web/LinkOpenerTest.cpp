@@ -48,6 +48,28 @@ TEST_F(LinkOpenerTest, OnlyWebAndStoreLinksPass) {
       {"https://example.org/a b", false},
       {std::string("https://example.org/\0x", 21), false},
       {"https://example.org/\x7f", false},
+      // Credentials, direction marks, C1 controls and backslashes.
+      {"https://user:pw@example.org/", false},
+      {"https://example.org@evil.test/", false},
+      {"https://example.org\\@evil.test/", false},
+      {"https://example.org/?mail=a@b", true},  // an @ past the host is data
+      {"https://example.org/\u202egpj.exe", false},
+      {"https://example.org/\u2066x", false},
+      {"https://example.org/\u200fx", false},
+      {"https://example.org/\u061cx", false},
+      {"https://example.org/\xc2\x85x", false},
+      {"https://example.org/\u00e9t\u00e9", true},
+      // Store links must be well-formed of their scheme.
+      {"itms-apps://apps.example.org", false},
+      {"itms-apps://", false},
+      {"itms-apps:apps.example.org/x", false},
+      {"itms-apps://u@apps.example.org/x", false},
+      {"itms-apps://apps.example.org/x`id`", false},
+      {"market://details?id=", false},
+      {"market://details?id=com..app", false},
+      {"market://details?id=com.app&url=x", false},
+      {"market://search?q=x", false},
+      {"market://details?id=1com.app", false},
   };
   for (auto& c : cases) {
     EventLog::instance().clear();
