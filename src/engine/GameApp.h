@@ -128,6 +128,7 @@ class GameApp : public app::IClipActivity {
   void onShowSmoke(platform::Event& e);
   void onBalloonBombed(platform::Event& e);
   void onShowEgg(platform::Event& e);
+  void onWangYuanJing(platform::Event& e);
   void onLeftForLater(platform::Event& e);
   void onLamp(platform::Event& e) { (void)e; }
   void onEnterStore(platform::Event& e);
@@ -166,6 +167,11 @@ class GameApp : public app::IClipActivity {
   bool fadingBack_ = false;
   // The runner's way into the places while there are no doors (a setting).
   std::shared_ptr<platform::DisplayObject> entryStandIn_;
+  // The view through the ship's telescope, made on its first request and kept on top.
+  std::shared_ptr<platform::DisplayObject> telescope_;
+
+ public:
+  platform::DisplayObject* telescope() const { return telescope_.get(); }
 };
 
 }  // namespace engine

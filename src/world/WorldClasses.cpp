@@ -9,6 +9,8 @@
 #include "world/common/DayNightSwitcher.h"
 #include "world/common/GiftClasses.h"
 #include "world/common/MagicBaoBing.h"
+#include "world/haidaochuan/HaidaochuanClasses.h"
+#include "world/haidi/HaidiClasses.h"
 #include "world/kejiguan/KejiguanClasses.h"
 #include "world/outdoor/HandTool.h"
 #include "world/outdoor/JuiceClasses.h"
@@ -17,6 +19,7 @@
 #include "world/outdoor/TambrilaDark.h"
 #include "world/outdoor/YeZi.h"
 #include "world/outdoor/YeZiShu.h"
+#include "world/quest/QuestClasses.h"
 #include "world/stores/StoreClasses.h"
 
 namespace world {
@@ -31,6 +34,9 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   stores::registerStoreClasses(r);
   common::registerCameraClasses(r);
   kejiguan::registerKejiguanClasses(r);
+  haidi::registerHaidiClasses(r);
+  haidaochuan::registerHaidaochuanClasses(r);
+  quest::registerQuestClasses(r);
   r.add<LuDeng>(LuDeng::CLASS_NAME);
   r.add<YeZiShu1>(YeZiShu1::CLASS_NAME);
   r.add<YeZiShu2>(YeZiShu2::CLASS_NAME);

@@ -1,0 +1,27 @@
+#include "world/common/TypeFrameClip.h"
+
+#include <cmath>
+
+#include "app/Log.h"
+
+namespace world::common {
+
+void TypeFrameClip::constructed() {
+  stop();
+  addFrameScript(1, [this] { showChoice(); });
+}
+
+void TypeFrameClip::showChoice() {
+  stop();
+  const platform::DisplayObject* a = this;
+  for (int i = 0; i < depth_ && a; ++i) a = a->parent();
+  double v = 0;
+  if (!a || !a->getNumber(field_, v)) {
+    app::log(this, "no", field_, "above the picture; it stays on its frame");
+    return;
+  }
+  int f = int(std::lround(v));
+  if (f != currentFrame()) gotoAndStop(f);
+}
+
+}  // namespace world::common
