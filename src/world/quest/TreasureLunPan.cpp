@@ -44,7 +44,8 @@ void TreasureLunPan::constructed() {
 bool TreasureLunPan::canAcceptItem(const engine::vo::TouchedPointItem& item) {
   auto* stone = dynamic_cast<MagicStone*>(item.view.get());
   auto* a = ani();
-  if (!stone || !a || a->currentFrame() != 1) return false;
+  // Full, or turning: the wheel takes nothing more.
+  if (!stone || !a || a->currentFrame() != 1 || count >= STONES) return false;
   auto* s = socket(stone->stoneType);
   if (!s) return false;
   platform::Point o = engine::base::positionIn(*stone, *a);
