@@ -411,18 +411,21 @@ def main():
         c(circle=[0, 0, 14], fill="#e1f5fe", alpha=0.35, stroke="#ffffff", strokeWidth=2),
         c(circle=[-5, -5, 4], fill="#ffffff", alpha=0.9)]}
     lib[NS + "Popos"] = {"frames": 1}
-    lib[NS + "FloatContainer"] = {"frames": 1}
-    kids = [c(name="floatContainer", symbol=NS + "FloatContainer"),
-            c(name="shellBed", symbol=NS + "ShellBed", at=[3250, 480]),
+    # Everything on the seabed lies in the float container, which sorts what floats among the
+    # fixtures (the statue and the wheel by their top edges, so what rests before them is in
+    # front). The camera stands outside it: its screen shows the whole seabed view.
+    kids = [c(name="shellBed", symbol=NS + "ShellBed", at=[3250, 480]),
             c(name="hammerPlace", symbol=NS + "BaoZangHammer", at=[300, 1010]),
             c(name="box", symbol=NS + "TreasureBox", at=[760, 960]),
-            c(name="camera", symbol="ui.common::UCamera", at=[1180, 880]),
             c(name="statue", symbol=NS + "DiaoXiang", at=[1750, 760]),
             c(name="wreck", symbol=NS + "BrokenBoat", at=[2460, 820]),
             c(name="wheel", symbol=NS + "TreasureLunPan", at=[2980, 560])]
-    for n, (x, y) in zip(FISH, ((520, 250), (830, 160), (1950, 330), (2500, 250), (3150, 200), (3900, 320))):
+    for n, (x, y) in zip(FISH, ((520, 250), (830, 160), (1950, 380), (2500, 350), (3150, 420), (3900, 360))):
         kids.append(c(name="fish%d" % n, symbol=NS + "Fish%d" % n, at=[x, y], scaleX=-1 if n % 2 == 0 else 1))
     kids += stones.placements("haidi")
+    lib[NS + "FloatContainer"] = {"frames": 1, "children": kids}
+    kids = [c(name="floatContainer", symbol=NS + "FloatContainer"),
+            c(name="camera", symbol="ui.common::UCamera", at=[1180, 880])]
     lib["HaiDiContainer"] = {"frames": 1, "children": kids}
     lib["ui.stores::HaiDi"] = {"frames": 1, "children": [
         c(symbol="HaiDiDayView", name="dayView"),

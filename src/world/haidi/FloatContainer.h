@@ -1,9 +1,9 @@
 #pragma once
 // Under water everything floats: the seabed's catch-all target takes whatever no fixture took,
 // keeps it inside the band from y 225 to 1080 and across the seabed's width, sorts it into
-// depth among the things it holds and lets it bob there. It spans the whole seabed, so it sorts
-// itself behind every other fixture: a depth sort never puts it in front of the statue or the
-// treasure wheel, which are always offered a drop first.
+// depth among the things it holds and lets it bob there. The seabed's fixtures lie inside it,
+// so the statue and the treasure wheel are always offered a drop before it takes one; and it
+// sorts itself behind anything else in the seabed, so no depth sort puts it in front of them.
 #include "engine/base/DropContainer.h"
 
 namespace world::haidi {
