@@ -385,12 +385,12 @@ def main():
             c(name="canon", symbol=NS + "Canon", at=[800, 900]),
             c(name="ghost", symbol=NS + "GhostCaptain", at=[1100, 560], visible=False),
             c(name="parrot", symbol=NS + "Parrot", at=[330, 470]),
-            c(name="stand", symbol=NS + "WangYuanJingC", at=[1420, 560]),
-            c(name="wangYuanJing", symbol=NS + "WangYuanJing", at=[1800, 930]),
+            c(name="stand", symbol=NS + "WangYuanJingC", at=[1380, 560]),
+            c(name="wangYuanJing", symbol=NS + "WangYuanJing", at=[1720, 960]),
             c(name="map", symbol=NS + "CangBaoTu", at=[2240, 420]),
-            c(name="desk", symbol=NS + "FoodDesk", at=[2480, 820]),
-            c(name="box", symbol=NS + "TreasureBox", at=[3000, 1000]),
-            c(name="duo", symbol=NS + "Duo", at=[3240, 560])]
+            c(name="desk", symbol=NS + "FoodDesk", at=[2380, 820]),
+            c(name="box", symbol=NS + "TreasureBox", at=[3290, 1010]),
+            c(name="duo", symbol=NS + "Duo", at=[3110, 560])]
     for i, (sym, x, y) in enumerate((("ui.haidaochuan::Apple3", 560, 1040), ("ui.haidaochuan::Apple3", 640, 1060),
                                      ("ui.shiwai::Lemon", 1000, 1050), ("ui.shiwai::Orange", 1080, 1040),
                                      ("ui.haidaochuan::Apple3", 1180, 1060))):
