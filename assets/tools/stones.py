@@ -141,7 +141,7 @@ SPOTS = {
     "biaoyanguan": [("ui.biaoyanguan::BaoZang1", "baoZang1", 3980, 1035)],
     "shangdian": [("ui.shangdian::BaoZang1", "baoZang1", 3860, 1030)],
     "haidi": [("ui.haidi::BaoZang1", "baoZang1", 4020, 985)],
-    "outdoor": [("ui.shiwai::BaoZang1", "baoZang1", 6620, 1055), ("ui.shiwai::BaoZang2", "baoZang2", 14700, 1060)],
+    "outdoor": [("ui.shiwai::BaoZang1", "baoZang1", 6620, 1030), ("ui.shiwai::BaoZang2", "baoZang2", 9700, 1030)],
 }
 
 
