@@ -386,7 +386,7 @@ def main():
             c(name="ghost", symbol=NS + "GhostCaptain", at=[1100, 560], visible=False),
             c(name="parrot", symbol=NS + "Parrot", at=[330, 470]),
             c(name="stand", symbol=NS + "WangYuanJingC", at=[1380, 560]),
-            c(name="wangYuanJing", symbol=NS + "WangYuanJing", at=[1720, 960]),
+            c(name="wangYuanJing", symbol=NS + "WangYuanJing", at=[1640, 980]),
             c(name="map", symbol=NS + "CangBaoTu", at=[2240, 420]),
             c(name="desk", symbol=NS + "FoodDesk", at=[2380, 820]),
             c(name="box", symbol=NS + "TreasureBox", at=[3290, 1010]),

@@ -24,4 +24,9 @@ void TypeFrameClip::showChoice() {
   if (f != currentFrame()) gotoAndStop(f);
 }
 
+platform::MovieClip* treasurePicture(const platform::DisplayObjectContainer& box) {
+  auto* c2 = box.child<platform::DisplayObjectContainer>("c2");
+  return c2 ? c2->child<platform::MovieClip>("c") : nullptr;
+}
+
 }  // namespace world::common

@@ -20,4 +20,8 @@ class TypeFrameClip : public platform::MovieClip {
   int depth_;
 };
 
+// The treasure boxes' picture: `c` inside the box's child `c2` (null while the box's frame has
+// no such picture).
+platform::MovieClip* treasurePicture(const platform::DisplayObjectContainer& box);
+
 }  // namespace world::common

@@ -7,7 +7,9 @@
 #include "app/sound/SoundCtrller.h"
 #include "engine/vo/SortChildren.h"
 #include "platform/timeline/ClassRegistry.h"
+#include "world/common/DepthKeys.h"
 #include "world/common/HandOut.h"
+#include "world/common/TypeFrameClip.h"
 
 namespace world::haidaochuan {
 
@@ -63,9 +65,7 @@ void FloorEntrance::handleClick() {
 }
 
 std::optional<platform::Rectangle> FloorEntrance::depthRect(const platform::DisplayObject* space) const {
-  auto r = getBounds(space);
-  if (currentFrame() <= FLAT_UNTIL) r.height = 1;
-  return r;
+  return currentFrame() <= FLAT_UNTIL ? common::topEdge(*this, space) : getBounds(space);
 }
 
 // ---- parrot ----
@@ -76,13 +76,6 @@ void Parrot::handleClick() {
 }
 
 // ---- treasure box ----
-
-namespace {
-platform::MovieClip* pictureIn(const platform::DisplayObjectContainer& box) {
-  auto* c2 = box.child<platform::DisplayObjectContainer>("c2");
-  return c2 ? c2->child<platform::MovieClip>("c") : nullptr;
-}
-}  // namespace
 
 void ShipTreasureBox::constructed() {
   Click2Play::constructed();
@@ -118,7 +111,7 @@ void ShipTreasureBox::onTick(app::Payload&) {
 }
 
 void ShipTreasureBox::onDown(platform::Event& e) {
-  auto* pic = currentFrame() == 2 && treasureType != EMPTY ? pictureIn(*this) : nullptr;
+  auto* pic = currentFrame() == 2 && treasureType != EMPTY ? common::treasurePicture(*this) : nullptr;
   if (!pic || !pic->getBounds(nullptr).containsPoint(common::pressPoint(e))) {
     Click2Play::onDown(e);
     return;

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "world/common/Awards.h"
+#include "world/common/DepthKeys.h"
 
 namespace world::haidi {
 
@@ -125,9 +126,7 @@ void DiaoXiang::onTick(app::Payload& tick) {
 }
 
 std::optional<platform::Rectangle> DiaoXiang::depthRect(const platform::DisplayObject* space) const {
-  auto r = getBounds(space);
-  r.height = 1;
-  return r;
+  return common::topEdge(*this, space);
 }
 
 }  // namespace world::haidi

@@ -10,17 +10,11 @@
 #include "platform/timeline/ClassRegistry.h"
 #include "world/common/Awards.h"
 #include "world/common/HandOut.h"
+#include "world/common/TypeFrameClip.h"
 
 namespace world::haidi {
 
 using app::sound::SoundCtrller;
-
-namespace {
-platform::MovieClip* pictureIn(const platform::DisplayObjectContainer& box) {
-  auto* c2 = box.child<platform::DisplayObjectContainer>("c2");
-  return c2 ? c2->child<platform::MovieClip>("c") : nullptr;
-}
-}  // namespace
 
 // ---- wreck ----
 
@@ -84,7 +78,7 @@ void SeabedTreasureBox::onTick(app::Payload&) {
 }
 
 void SeabedTreasureBox::onDown(platform::Event& e) {
-  auto* pic = currentFrame() == 2 && treasureType == COSTUME ? pictureIn(*this) : nullptr;
+  auto* pic = currentFrame() == 2 && treasureType == COSTUME ? common::treasurePicture(*this) : nullptr;
   if (!pic || !pic->getBounds(nullptr).containsPoint(common::pressPoint(e))) {
     Click2Play::onDown(e);
     return;

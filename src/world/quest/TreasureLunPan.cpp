@@ -8,6 +8,7 @@
 #include "engine/base/Reparent.h"
 #include "platform/core/Stage.h"
 #include "world/quest/MagicStone.h"
+#include "world/common/DepthKeys.h"
 
 namespace world::quest {
 
@@ -72,9 +73,7 @@ void TreasureLunPan::handleDrop(engine::vo::TouchedPointItem& item) {
 }
 
 std::optional<platform::Rectangle> TreasureLunPan::depthRect(const platform::DisplayObject* space) const {
-  auto r = getBounds(space);
-  r.height = 1;
-  return r;
+  return common::topEdge(*this, space);
 }
 
 }  // namespace world::quest
