@@ -8,12 +8,14 @@
 #include <cstring>
 #include <vector>
 
-template <class Frame>
-void measureFrameAgainstCopy(benchmark::State& state, int w, int h, Frame&& frame) {
+// `between` runs untimed before each frame (a wait for the next frame's time, say).
+template <class Frame, class Between = void (*)()>
+void measureFrameAgainstCopy(benchmark::State& state, int w, int h, Frame&& frame, Between&& between = [] {}) {
   std::vector<uint32_t> from(size_t(w) * h, 0xFF123456u), to(size_t(w) * h);
   using Clock = std::chrono::steady_clock;
   double frameNs = 0, copyNs = 0;
   for (auto _ : state) {
+    between();
     auto t0 = Clock::now();
     frame();
     auto t1 = Clock::now();

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
   stage.frameRate = settings.getNumber("frameRate");
   stage.resize(settings.getInt("stageWidth"), settings.getInt("stageHeight"));
   auto makeRoot = [&](const std::string& cls) -> platform::DisplayObjectPtr {
-    std::string name = cls.empty() ? std::string(app::ROOT_CLASS) : cls;
+    std::string name = !cls.empty() ? cls : !settings.getString("rootClass").empty() ? settings.getString("rootClass")
+                                                                                  : std::string(app::ROOT_CLASS);
     return registry.create(name);
   };
 

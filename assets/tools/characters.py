@@ -251,9 +251,8 @@ def hat_look(hid):
 
 
 def scene_hat(hid):
-    # A hat lying in a scene carries its name; a worn one does not cover the face with it.
-    return {"frames": 1, "children": [c(symbol="HatLook%d" % hid),
-                                      c(text=HATS[hid][0], at=[0, 28], size=15, bold=True, color="#263238")]}
+    # A hat lying in a scene is the picture alone.
+    return {"frames": 1, "children": [c(symbol="HatLook%d" % hid)]}
 
 
 def glass_look():
@@ -277,7 +276,6 @@ def cloth_picture(n, folded):
     if n == 23:
         for y in (-8, 2, 12):
             kids.append(c(rect=[-19, y, 38, 3], fill="#ffffff"))
-    kids.append(c(text=label, at=[0, 30], size=8, bold=True, color="#263238"))
     return kids
 
 
@@ -346,7 +344,7 @@ def main():
     for cls, hid in (("ModelHat1", 7), ("ModelHat2", 8), ("ModelHat3", 9), ("HatKongLong", 17), ("HatDuJiaoShou", 18)):
         lib["ui.hats::" + cls] = scene_hat(hid)
     lib["ui.hats::Glass1"] = {"frames": 1, "children": [
-        c(symbol="GlassLook1"), c(text="glasses", at=[0, 50], size=15, bold=True, color="#263238")]}
+        c(symbol="GlassLook1")]}
     lib["ui.clothesstore::Cloth"] = {"frames": GARMENTS, "actions": {"1": "stop"}}
     lib["Cloth_Expanded"] = frames_of(lambda n: cloth_picture(n, False), GARMENTS)
     lib["Cloth_Folded"] = frames_of(lambda n: cloth_picture(n, True), GARMENTS)

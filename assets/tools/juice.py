@@ -21,8 +21,7 @@ def bottle(colour, label):
     return [c(roundRect=[-15, -62, 30, 62, 8], fill="#e3f2fd", stroke="#546e7a", strokeWidth=2),
             c(roundRect=[-12, -46, 24, 42, 6], fill=colour),
             c(rect=[-6, -74, 12, 12], fill="#eceff1", stroke="#546e7a", strokeWidth=2),
-            c(path="M 4 -74 L 12 -96", fill="none", stroke="#e53935", strokeWidth=3),
-            c(text=label, at=[0, -28], size=11, bold=True, color="#37474f")]
+            c(path="M 4 -74 L 12 -96", fill="none", stroke="#e53935", strokeWidth=3)]
 
 
 def skewer(meat, label):
@@ -32,13 +31,11 @@ def skewer(meat, label):
     for i, x in enumerate((-30, -10, 10, 30)):
         kids.append(c(roundRect=[x - 9, -11, 18, 22, 6], fill=meat if i % 2 == 0 else "#8bc34a",
                       stroke="#4e342e", strokeWidth=1))
-    kids.append(c(text=label, at=[0, -20], size=12, bold=True, color="#4e342e"))
     return kids
 
 
 def fruit(colour, dark, label, shape):
-    kids = [shape(colour, dark), c(path="M 0 -44 Q 6 -56 16 -58", fill="none", stroke="#33691e", strokeWidth=3),
-            c(text=label, at=[0, -22], size=12, bold=True, color=dark)]
+    kids = [shape(colour, dark), c(path="M 0 -44 Q 6 -56 16 -58", fill="none", stroke="#33691e", strokeWidth=3)]
     return {"frames": 1, "children": kids}
 
 
@@ -56,8 +53,8 @@ def main():
     lib["FruitStoreCounter"] = {"frames": 1, "children": [
         c(polygon=flat(FRONT) + [331, 330, -362, 330], fill="#a1887f", stroke="#5d4037", strokeWidth=3),
         c(polygon=flat(BACK) + flat(reversed(FRONT)), fill="#d7ccc8", stroke="#5d4037", strokeWidth=2),
-        c(text={"en": "juice stand", "zh-CN": "果汁摊", "zh-TW": "果汁攤"}, at=[-20, 300], size=22, bold=True,
-          color="#ffffff")]}
+        c(circle=[-200, 290, 16], fill="#fff176"), c(circle=[-160, 296, 14], fill="#ff8a65"),
+        c(circle=[-122, 290, 15], fill="#f06292")]}
     lib["ui.shiwai::FruitStore"] = {"frames": 1, "children": [
         c(symbol="FruitStoreBack"),
         c(symbol="FruitStoreCounter"),
@@ -70,8 +67,7 @@ def main():
         c(roundRect=[-90, -150, 140, 200, 14], fill="#90a4ae", stroke="#37474f", strokeWidth=3),
         c(roundRect=[-70, -130, 100, 70, 10], fill="#e1f5fe", stroke="#37474f", strokeWidth=2),
         c(rect=[-30, -60, 20, 30], fill="#607d8b"),
-        c(text={"en": "juicer", "zh-CN": "榨汁机", "zh-TW": "榨汁機"}, at=[-20, 30], size=16, bold=True,
-          color="#ffffff"),
+        c(circle=[-20, 20, 12], fill="#ef5350", stroke="#37474f", strokeWidth=2),
         c(symbol="JuiceMachineRun", name="run", frames=2)]}
     lib["JuiceMachineRun"] = {"frames": 6, "children": [
         c(symbol="ui.shiwai::JuiceColour", name="colour"),
@@ -83,7 +79,6 @@ def main():
     for n, (col, label) in JUICES.items():
         colours.append(c(roundRect=[-66, -110, 92, 46, 8], fill=col, frame=n))
         colours.append(c(rect=[-26, -30, 12, 40], fill=col, frame=n))
-        colours.append(c(text=label, at=[-20, -88], size=14, bold=True, color="#37474f", frame=n))
     lib["ui.shiwai::JuiceColour"] = {"frames": 4, "children": colours}
     lib["ui.shiwai::Juice"] = {"frames": 1, "children": bottle("#bdbdbd", "juice")}
     for n, (col, label) in JUICES.items():
@@ -105,17 +100,13 @@ def main():
     lib["ShaoKaoLuBack"] = {"frames": 1, "children": [
         c(rect=[-140, -80, 12, 80], fill="#455a64"), c(rect=[110, -80, 12, 80], fill="#455a64"),
         c(polygon=[-170, -140, 150, -140, 130, -70, -150, -70], fill="#37474f", stroke="#212121", strokeWidth=3),
-        c(polygon=[-162, -150, 142, -150, 150, -140, -170, -140], fill="#ff7043"),
-        c(text={"en": "grill", "zh-CN": "烧烤炉", "zh-TW": "燒烤爐"}, at=[-10, -40], size=18, bold=True,
-          color="#37474f")]}
+        c(polygon=[-162, -150, 142, -150, 150, -140, -170, -140], fill="#ff7043")]}
     lib["ShaoKaoLuRail"] = {"frames": 1, "children": [
         c(rect=[-170, -82, 320, 10], fill="#263238")]}
     smoke = []
     for i, (x, r) in enumerate(((-90, 22), (-10, 28), (70, 24))):
         smoke.append(c(circle=[x, -200, r], fill="#eceff1", alpha={"from": 0.8, "to": 0},
                        at={"from": [0, 0], "to": [6 if i % 2 else -6, -60]}))
-    smoke.append(c(text={"en": "sizzle", "zh-CN": "滋滋", "zh-TW": "滋滋"}, at=[-10, -250], size=16, bold=True,
-                   color="#78909c"))
     lib["ShaoKaoSmoke"] = {"frames": 16, "children": smoke}
     lib["ui.shiwai::ShaoKaoLu"] = {"frames": 1, "children": [
         c(symbol="ShaoKaoLuBack"),

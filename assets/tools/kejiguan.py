@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/library/kejiguan.json: the science hall's dinosaur skeleton (five bones b1..b5
-standing on a floor line at y 280) and the jigsaw game (boards puzzle1..puzzle3 of 2x2, 3x2 and
+standing on a podium well above the floor line at y 280, where fallen bones rest) and the jigsaw game (boards puzzle1..puzzle3 of 2x2, 3x2 and
 3x3 slots, each slot picture o<j> hidden until filled, a hidden `complete` picture, and the
 nineteen loose pieces o<i>_<j> lying below the boards). Each piece shows its own cut of its
 board's picture. Edit it and run it again."""
@@ -17,7 +17,9 @@ BONE = "#efe6cc"
 BONE_DARK = "#7d6b4a"
 HOLE = "#3b3226"
 FLOOR = 280  # the skeleton's floor line: legs stand on it, fallen bones rest on it
-HIND, FRONT = 1.35, 1.25
+HIND, FRONT = 0.85, 0.8
+PODIUM = -30  # the top of the podium: the feet stand on it, far enough above the floor line
+# that a fallen bone, lifted into the finger, is still well away from its home
 
 
 def r1(v):
@@ -37,10 +39,6 @@ def long_bone(x1, y1, x2, y2, w, knob):
                        r1(x1 - px), r1(y1 - py)], fill=BONE, stroke=BONE_DARK)]
 
 
-def tag(text, x, y):
-    return c(text=text, at=[x, y], size=14, bold=True, color="#5a4a30")
-
-
 def skull():
     k = [c(path="M -70 -10 Q -60 -45 -10 -45 L 50 -30 Q 75 -20 72 5 L 60 12 L -50 20 Q -72 15 -70 -10 Z",
            fill=BONE, stroke=BONE_DARK, strokeWidth=3),
@@ -50,7 +48,6 @@ def skull():
     k.append(c(ellipse=[28, -22, 22, 12], fill=HOLE))
     for x in range(-25, 55, 13):
         k.append(c(polygon=[x, 12, x + 8, 12, x + 4, 24], fill="#ffffff", stroke=BONE_DARK, strokeWidth=1))
-    k.append(tag("skull", 0, -60))
     return {"frames": 1, "children": k}
 
 
@@ -67,7 +64,6 @@ def ribcage():
     for x in range(-160, 175, 22):
         top = -10 - 50 * math.sin(math.pi * (x + 170) / 340)
         k.append(c(circle=[x, r1(top), 9], fill=BONE, stroke=BONE_DARK))
-    k.append(tag("ribs and spine", 0, -82))
     return {"frames": 1, "children": k}
 
 
@@ -79,11 +75,10 @@ def tail():
         r = 17 - i * 1.4
         k.append(c(ellipse=[r1(x - r * 1.2), r1(y - r), r1(r * 2.4), r1(r * 2)], fill=BONE, stroke=BONE_DARK))
         k.append(c(rect=[r1(x - 3), r1(y - r - 8), 6, 9], fill=BONE, stroke=BONE_DARK, strokeWidth=1))
-    k.append(tag("tail", 40, -42))
     return {"frames": 1, "children": k}
 
 
-def leg(size, label):
+def leg(size):
     s = size
     k = long_bone(0, -110 * s, 18 * s, -10 * s, 22 * s, 16 * s)   # thigh
     k += long_bone(18 * s, -10 * s, -6 * s, 90 * s, 16 * s, 12 * s)  # shin
@@ -92,26 +87,31 @@ def leg(size, label):
                fill=BONE, stroke=BONE_DARK))
     for tx in (-30, 5, 40):
         k.append(c(circle=[r1(tx * s), r1(126 * s), r1(6 * s)], fill=BONE, stroke=BONE_DARK))
-    k.append(tag(label, 0, r1(-140 * s)))
     return {"frames": 1, "children": k}
 
 
 def skeleton(lib):
-    # The bone's homes: the art's placement is what the game snaps back to.
+    # The bones' homes: the art's placement is what the game snaps back to. Every bone stands
+    # on the podium or above it, more than 300 units over the floor line where it comes to rest.
     lib[NS + "KongLongGuSkull"] = skull()
     lib[NS + "KongLongGuRibs"] = ribcage()
     lib[NS + "KongLongGuTail"] = tail()
-    lib[NS + "KongLongGuFrontLeg"] = leg(FRONT, "front leg")
-    lib[NS + "KongLongGuHindLeg"] = leg(HIND, "hind leg")
+    lib[NS + "KongLongGuFrontLeg"] = leg(FRONT)
+    lib[NS + "KongLongGuHindLeg"] = leg(HIND)
     lib[NS + "KongLongGu"] = {"frames": 1, "children": [
-        c(rect=[-520, 280, 1040, 24], fill="#b08d57", stroke="#6b5230", label="floor line", labelSize=12),
-        c(roundRect=[-140, 306, 280, 40, 8], fill="#2f4f6f", stroke="#1a2d40"),
-        c(text="dinosaur skeleton", at=[0, 326], size=18, bold=True, color="#ffffff"),
-        c(name="b3", symbol=NS + "KongLongGuTail", at=[-290, -20]),
-        c(name="b5", symbol=NS + "KongLongGuHindLeg", at=[-80, r1(FLOOR - 136 * HIND)]),
-        c(name="b2", symbol=NS + "KongLongGuRibs", at=[10, -20]),
-        c(name="b4", symbol=NS + "KongLongGuFrontLeg", at=[120, r1(FLOOR - 136 * FRONT)]),
-        c(name="b1", symbol=NS + "KongLongGuSkull", at=[270, -120]),
+        # The podium, its top slab and the floor in front of it.
+        c(rect=[-480, FLOOR - 10, 960, 26], fill="#cbbf9f"),
+        c(rect=[-450, PODIUM, 900, FLOOR - 20 - PODIUM], fill="#90a4ae", stroke="#546e7a", strokeWidth=4),
+        c(rect=[-470, PODIUM - 14, 940, 18], fill="#b0bec5", stroke="#546e7a", strokeWidth=3),
+        c(rect=[-410, PODIUM + 50, 820, FLOOR - 120 - PODIUM], fill="#a3b3ba"),
+        c(path="M -60 140 Q -40 90 0 90 L 20 70 Q 32 62 42 70 L 40 78 L 26 80 L 14 100 Q 18 114 8 122 L 12 138 "
+               "L 4 138 L 0 124 L -14 124 L -16 138 L -24 138 L -22 122 Q -40 122 -60 140 Z",
+          fill="#cfd8dc", stroke="#607d8b", strokeWidth=3),
+        c(name="b3", symbol=NS + "KongLongGuTail", at=[-300, -270]),
+        c(name="b5", symbol=NS + "KongLongGuHindLeg", at=[-80, r1(PODIUM - 136 * HIND)]),
+        c(name="b2", symbol=NS + "KongLongGuRibs", at=[10, -250]),
+        c(name="b4", symbol=NS + "KongLongGuFrontLeg", at=[120, r1(PODIUM - 136 * FRONT)]),
+        c(name="b1", symbol=NS + "KongLongGuSkull", at=[250, -300]),
     ]}
 
 
@@ -191,10 +191,10 @@ def picture3():
             ("#1d1d1d", circle_poly(202, 56, 3))]
 
 
-BOARDS = [  # (columns, rows, tile size, picture, board origin in the game, title)
-    (2, 2, 110, picture1(), (0, 0), "puzzle 1: sun and sea"),
-    (3, 2, 110, picture2(), (300, 0), "puzzle 2: fish"),
-    (3, 3, 80, picture3(), (710, 0), "puzzle 3: dinosaur"),
+BOARDS = [  # (columns, rows, tile size, picture, board origin in the game)
+    (2, 2, 110, picture1(), (0, 0)),
+    (3, 2, 110, picture2(), (300, 0)),
+    (3, 3, 80, picture3(), (710, 0)),
 ]
 
 
@@ -206,14 +206,14 @@ def poly_child(fill, pts, dx, dy):
 
 
 def jigsaw(lib):
-    game = [c(text="jigsaw puzzles", at=[475, -40], size=22, bold=True, color="#1d4e7a")]
+    game = []
     pieces = []
-    for bi, (cols, rows, t, pic, (bx, by), title) in enumerate(BOARDS, start=1):
+    for bi, (cols, rows, t, pic, (bx, by)) in enumerate(BOARDS, start=1):
         lib[NS + "Puzzle%dPicture" % bi] = {"frames": 1, "children":
             [poly_child(f, p, 0, 0) for f, p in pic] +
             [c(rect=[0, 0, cols * t, rows * t], fill="none", stroke="#14324d", strokeWidth=4)]}
         board = [c(rect=[-10, -10, cols * t + 20, rows * t + 20], fill="#c8a06a", stroke="#6b5230", strokeWidth=3),
-                 c(text=title, at=[cols * t / 2, rows * t + 24], size=14, bold=True, color="#3a2a10")]
+                 c(rect=[0, 0, cols * t, rows * t], fill="#f3e7cf")]
         slots = []
         for j in range(rows * cols):
             col, row = j % cols, j // cols
@@ -225,29 +225,28 @@ def jigsaw(lib):
                 if len(cut) >= 3:
                     kids.append(poly_child(f, cut, cx, cy))
             kids.append(c(rect=[-t / 2, -t / 2, t, t], fill="none", stroke="#14324d", strokeWidth=3))
-            kids.append(c(text="%d-%d" % (bi, j + 1), at=[-t / 2 + 16, -t / 2 + 11], size=11, bold=True,
-                          color="#14324d"))
             lib[NS + "Puzzle%dPart%d" % (bi, j + 1)] = {"frames": 1, "children": kids}
-            board.append(c(rect=[x0 + 2, y0 + 2, t - 4, t - 4], fill="#f3e7cf", stroke="#a08050", strokeWidth=1,
-                           label="slot %d" % (j + 1), labelSize=11, labelColor="#a08050"))
+            board.append(c(rect=[x0 + 2, y0 + 2, t - 4, t - 4], fill="none", stroke="#a08050", strokeWidth=1))
             slots.append(c(name="o%d" % (j + 1), symbol=NS + "Puzzle%dPart%d" % (bi, j + 1), at=[cx, cy]))
             pieces.append((bi, j + 1, t))
+        # A faint print of the whole picture shows where the pieces go.
+        board.append(c(symbol=NS + "Puzzle%dPicture" % bi, alpha=0.25))
         lib[NS + "Puzzle%d" % bi] = {"frames": 1, "children": board + slots + [
             c(name="complete", symbol=NS + "Puzzle%dPicture" % bi)]}
         game.append(c(name="puzzle%d" % bi, symbol=NS + "Puzzle%d" % bi, at=[bx, by]))
-    # Loose pieces in two rows below the boards, shuffled the same way on every run.
+    # Loose pieces in three rows on the table below the boards, shuffled the same way on every run.
     order = pieces[:]
     random.Random(11).shuffle(order)
     for n, (bi, j, t) in enumerate(order):
-        row, k = n // 10, n % 10
-        x = 50 + k * 96 + (48 if row else 0)
-        y = 370 + row * 120 + (12 if k % 2 else -8)
+        row, k = n // 7, n % 7
+        x = 60 + k * 140 + (70 if row == 1 else 0)
+        y = 370 + row * 118 + (8 if k % 2 else -6)
         game.append(c(name="o%d_%d" % (bi, j), symbol=NS + "Puzzle%dPart%d" % (bi, j), at=[x, y],
                       rotation=(k % 3 - 1) * 6))
     lib[NS + "PuzzleGame"] = {"frames": 1, "children": game}
 
 
-def write(lib):
+def write(lib, out=OUT):
     # One symbol a line block, one child a line: readable diffs.
     lines = ["{"]
     items = list(lib.items())
@@ -264,7 +263,7 @@ def write(lib):
             lines.append("    %s%s" % (json.dumps(kid), "," if j + 1 < len(kids) else ""))
         lines.append("  ]}%s" % end)
     lines.append("}")
-    with open(OUT, "w") as f:
+    with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
 
 

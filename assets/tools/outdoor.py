@@ -77,8 +77,8 @@ def background(p, night):
         k.append(c(rect=[x, SHORE - 130, 20, 300], fill=p["pier"]))
     k.append(c(rect=[14870, SHORE + 40, W - 14870 + 20, 1200], fill=p["sea"], alpha=0.35))
     # signs
-    k.append(c(text="Sunny Beach", at=[700, 330], size=64, bold=True, color=p["text"]))
-    k.append(c(text="Sunny Beach", at=[9000, 330], size=64, bold=True, color=p["text"]))
+    k.append(c(text="Sunny Beach", at=[2000, 330], size=64, bold=True, color=p["text"]))
+    k.append(c(text="Sunny Beach", at=[8800, 330], size=64, bold=True, color=p["text"]))
     k.append(c(text="Pier", at=[17600, 280], size=54, bold=True, color=p["text"]))
     return {"frames": 1, "children": k}
 
@@ -114,7 +114,6 @@ def palm(kind):
             crown[0] + dx * 60, crown[1] - 10 + dy * 40, crown[0], crown[1] + 4), fill="#43a047", stroke="#1b5e20"))
     k.append(c(circle=[crown[0] - 16, crown[1] + 8, 16], fill="#6d4c41", frames=1))
     k.append(c(circle=[crown[0] + 14, crown[1] + 12, 16], fill="#6d4c41", frames=1))
-    k.append(c(text="tap me", at=[0, 24], size=18, bold=True, color="#5d4037", frames=1))
     k.insert(0, c(symbol="YeZiDrop%d" % kind, name="drop", at=list(ani_at), frames=2))
     return {"frames": 2, "actions": {"1": "stop"}, "children": k}
 
@@ -132,7 +131,8 @@ def drop_ani(kind):
 
 def area_placements():
     """The fixtures of each stretch of the beach come from its own generator, outdoor_*.py, which
-    writes its own art file and offers placements() for the floor's container."""
+    writes its own art file and offers placements() for the floor's container; a placement
+    marked "under": True is a backdrop (the sea), laid above the waves and below the rest."""
     import glob
     import importlib
     out = []
@@ -155,22 +155,25 @@ def main():
     for n in range(1, 32):
         if n != 5:
             lib["ui::Wave%d" % n] = wave(n)
+    # Kept small and below the top-right collection button, which stands at (1833, 86) with its
+    # caption down to y 194 while the switcher at the beach's left end is 160 from the right edge.
     lib["ui::DayNightSwitcher"] = {"frames": 1, "children": [
-        c(circle=[0, 0, 80], fill="#ffffff", alpha=0.25),
+        c(circle=[0, 0, 66], fill="#ffffff", alpha=0.25),
         c(symbol="SwitcherSun", name="sun"),
         c(symbol="SwitcherMoon", name="moon")]}
-    sun = [c(circle=[0, 0, 54], fill="#ffd54f", stroke="#ff8f00", strokeWidth=5)]
+    sun = [c(circle=[0, 0, 44], fill="#ffd54f", stroke="#ff8f00", strokeWidth=5)]
     import math
     for a in range(0, 360, 45):
         x, y = math.cos(math.radians(a)), math.sin(math.radians(a))
-        sun.insert(0, c(polygon=[round(x * 62 - y * 10), round(y * 62 + x * 10), round(x * 86), round(y * 86),
-                                 round(x * 62 + y * 10), round(y * 62 - x * 10)], fill="#ffb300"))
-    sun.append(c(text={"en": "day", "zh-CN": "白天", "zh-TW": "白天"}, at=[0, 4], size=26, bold=True, color="#8d4a00"))
+        sun.insert(0, c(polygon=[round(x * 50 - y * 9), round(y * 50 + x * 9), round(x * 66), round(y * 66),
+                                 round(x * 50 + y * 9), round(y * 50 - x * 9)], fill="#ffb300"))
+    sun += [c(circle=[-15, -8, 5], fill="#8d4a00"), c(circle=[15, -8, 5], fill="#8d4a00"),
+            c(path="M -18 12 Q 0 28 18 12", fill="none", stroke="#8d4a00", strokeWidth=4)]
     lib["SwitcherSun"] = {"frames": 1, "children": sun}
     lib["SwitcherMoon"] = {"frames": 1, "children": [
-        c(circle=[0, 0, 56], fill="#fff8c4", stroke="#c9b458", strokeWidth=4),
-        c(circle=[22, -14, 46], fill="#22335e"),
-        c(text={"en": "night", "zh-CN": "夜晚", "zh-TW": "夜晚"}, at=[-16, 26], size=22, bold=True, color="#22335e")]}
+        c(circle=[0, 0, 46], fill="#fff8c4", stroke="#c9b458", strokeWidth=4),
+        c(circle=[18, -12, 38], fill="#22335e"),
+        c(path="M -28 4 Q -20 10 -12 4", fill="none", stroke="#22335e", strokeWidth=4)]}
     lib["ui.shiwai::LuDeng"] = {"frames": 194, "labels": {"close": 61},
                                 "actions": {"1": "stop", "60": "stop", "194": "stop"}, "children": [
         c(rect=[-8, -330, 16, 330], fill="#455a64"),
@@ -180,65 +183,60 @@ def main():
         c(circle=[60, -330, 90], fill="#fff59d", alpha={"from": 0.55, "to": 0}, frames=[61, 194]),
         c(roundRect=[34, -362, 52, 34, 10], fill="#cfd8dc", stroke="#37474f", strokeWidth=3, frames=1),
         c(roundRect=[34, -362, 52, 34, 10], fill="#fff176", stroke="#37474f", strokeWidth=3, frames=[2, 194]),
-        c(text="lamp", at=[0, 18], size=18, bold=True, color="#37474f")]}
+        c(ellipse=[-16, -4, 32, 10], fill="#263238")]}
     for kind in (1, 2):
         lib["ui.shiwai::YeZiShu%d" % kind] = palm(kind)
         lib["YeZiDrop%d" % kind] = drop_ani(kind)
     lib["ui.shiwai::YeZi"] = {"frames": 2, "actions": {"1": "stop"}, "children": [
         c(circle=[0, -30, 30], fill="#6d4c41", stroke="#3e2723", strokeWidth=3, frames=1),
-        c(text="coconut", at=[0, -30], size=13, bold=True, color="#ffffff", frames=1),
+        c(circle=[-8, -38, 4], fill="#3e2723", frames=1), c(circle=[6, -40, 4], fill="#3e2723", frames=1),
         c(circle=[0, -30, 30], fill="#8d6e63", stroke="#3e2723", strokeWidth=3, frames=2),
         c(ellipse=[-22, -50, 44, 22], fill="#fffde7", frames=2),
         c(path="M 6 -44 L 20 -84 L 30 -84", fill="none", stroke="#ec407a", strokeWidth=5, frames=2),
-        c(text="milk", at=[0, -18], size=14, bold=True, color="#ffffff", frames=2)]}
+        c(ellipse=[-14, -46, 28, 12], fill="#ffffff", frames=2)]}
     lib["ui.caidan::MagicBaoBing"] = {"frames": 1, "children": [
         c(polygon=[-34, -40, 34, -40, 22, 0, -22, 0], fill="#e1f5fe", stroke="#0277bd", strokeWidth=3),
         c(circle=[-14, -52, 20], fill="#f48fb1"), c(circle=[12, -56, 20], fill="#aed581"),
         c(circle=[0, -72, 18], fill="#fff176"), c(circle=[0, -92, 8], fill="#e53935"),
-        c(text="magic ice", at=[0, -18], size=13, bold=True, color="#0277bd")]}
+        c(polygon=[-6, -112, 0, -126, 6, -112, 0, -104], fill="#fff59d")]}
     lib["BombSmoke"] = {"frames": 14, "actions": {"14": "stop"}, "children": [
         c(circle=[0, 0, 60], fill="#ffffff", scale={"from": 0.3, "to": 1.8}, alpha={"from": 0.95, "to": 0}, frames=[1, 13]),
         c(circle=[-50, -30, 40], fill="#eeeeee", scale={"from": 0.4, "to": 1.6}, alpha={"from": 0.9, "to": 0}, frames=[1, 13]),
-        c(circle=[50, -20, 44], fill="#f5f5f5", scale={"from": 0.4, "to": 1.6}, alpha={"from": 0.9, "to": 0}, frames=[1, 13]),
-        c(text="poof!", at=[0, 0], size=40, bold=True, color="#ff7043", alpha={"from": 1, "to": 0}, frames=[1, 12])]}
+        c(circle=[50, -20, 44], fill="#f5f5f5", scale={"from": 0.4, "to": 1.6}, alpha={"from": 0.9, "to": 0}, frames=[1, 13])]}
     lib["WaiJingContainer"] = {"frames": 1}
     lib["ui::TambrilaDark"] = {"frames": 1, "children": [c(rect=[0, 0, 1920, 1080], fill="#000020", alpha=0.4)]}
     # Snacks and toys on the beach.
     lib["ui.shiwai::Watermelon"] = {"frames": 1, "children": [
         c(path="M -44 -30 Q 0 24 44 -30 Z", fill="#e53935", stroke="#2e7d32", strokeWidth=6),
-        c(circle=[-14, -20, 3], fill="#212121"), c(circle=[4, -14, 3], fill="#212121"), c(circle=[18, -22, 3], fill="#212121"),
-        c(text="melon", at=[0, -42], size=14, bold=True, color="#2e7d32")]}
+        c(circle=[-14, -20, 3], fill="#212121"), c(circle=[4, -14, 3], fill="#212121"), c(circle=[18, -22, 3], fill="#212121")]}
     lib["ui.shiwai::IceLolly"] = {"frames": 1, "children": [
         c(rect=[-4, -20, 8, 22], fill="#d7ccc8"),
         c(roundRect=[-16, -74, 32, 58, 14], fill="#ff80ab", stroke="#c51162", strokeWidth=2),
-        c(rect=[-16, -50, 32, 10], fill="#fff59d"),
-        c(text="lolly", at=[0, -84], size=14, bold=True, color="#c51162")]}
+        c(rect=[-16, -50, 32, 10], fill="#fff59d")]}
     lib["ui.shiwai::Donut"] = {"frames": 1, "children": [
         c(circle=[0, -28, 28], fill="#ffcc80", stroke="#8d6e63", strokeWidth=3),
-        c(circle=[0, -28, 22], fill="#f06292"), c(circle=[0, -28, 9], fill="#f4d58d"),
-        c(text="donut", at=[0, -64], size=14, bold=True, color="#8d6e63")]}
+        c(circle=[0, -28, 22], fill="#f06292"), c(circle=[0, -28, 9], fill="#f4d58d")]}
     lib["ui.shiwai::Spade"] = {"frames": 1, "children": [
         c(rect=[-4, -70, 8, 60], fill="#8d6e63"),
         c(path="M -22 -12 L 22 -12 L 16 22 Q 0 34 -16 22 Z", fill="#42a5f5", stroke="#0d47a1", strokeWidth=3),
         c(rect=[-12, -80, 24, 10], fill="#ffca28"),
-        c(text="spade", at=[0, 44], size=14, bold=True, color="#0d47a1"),
         c(name="holder", rect=[-2, -2, 4, 4], fill="#8d6e63", at=[0, -60])]}
     lib["ui.shiwai::Windmill"] = {"frames": 1, "children": [
         c(rect=[-3, -80, 6, 90], fill="#bdbdbd"),
         c(polygon=[0, -80, 30, -112, 30, -80], fill="#ef5350"), c(polygon=[0, -80, 32, -50, 0, -50], fill="#ffee58"),
         c(polygon=[0, -80, -30, -48, -30, -80], fill="#66bb6a"), c(polygon=[0, -80, -32, -110, 0, -110], fill="#42a5f5"),
-        c(text="windmill", at=[0, 24], size=14, bold=True, color="#424242"),
         c(name="holder", rect=[-2, -2, 4, 4], fill="#bdbdbd", at=[0, 0])]}
     # Where things stand outdoors.
     things = []
     rw = random.Random(17)
     xs = sorted(rw.uniform(150, W - 200) for _ in range(30))
     for i, n in enumerate([m for m in range(1, 32) if m != 5]):
-        things.append(c(symbol="ui::Wave%d" % n, name="wave%d" % n, at=[round(xs[i]), round(rw.uniform(470, 630))]))
-    for i, (kind, x, y) in enumerate(((1, 420, 760), (2, 2450, 720), (1, 4300, 780), (2, 6800, 740), (1, 9600, 770),
-                                      (2, 12300, 730), (1, 14200, 760))):
+        things.append(c(symbol="ui::Wave%d" % n, name="wave%d" % n, at=[round(xs[i]), round(rw.uniform(470, 630))],
+                        inputOff=True))
+    for i, (kind, x, y) in enumerate(((1, 420, 760), (2, 2450, 720), (1, 4300, 780), (2, 6800, 740), (1, 9200, 770),
+                                      (2, 12060, 730), (1, 13880, 720))):
         things.append(c(symbol="ui.shiwai::YeZiShu%d" % kind, name="yeZiShu%d" % (i + 1), at=[x, y]))
-    for i, (x, y) in enumerate(((1650, 760), (5600, 760), (11000, 760))):
+    for i, (x, y) in enumerate(((1650, 760), (5600, 760), (7180, 760))):
         things.append(c(symbol="ui.shiwai::LuDeng", name="luDeng%d" % (i + 1), at=[x, y]))
     props = [("ui.hats::ModelHat1", 560, 1010), ("ui.hats::Glass1", 740, 970), ("ui.shiwai::Watermelon", 920, 1020),
              ("ui.shiwai::IceLolly", 1110, 1050), ("ui.shiwai::Donut", 1330, 1040), ("ui.shiwai::Spade", 1530, 1000),
@@ -248,7 +246,7 @@ def main():
              ("ui.shiwai::Watermelon", 5200, 990), ("ui.shiwai::Spade", 7400, 1000), ("ui.hats::ModelHat2", 8000, 960),
              ("ui.shiwai::Donut", 10200, 990)]
     # Benches to sit the characters on (and dress them there) and bins to tidy up into.
-    for i, (x, y) in enumerate(((1240, 840), (3200, 840), (6200, 840), (9000, 840))):
+    for i, (x, y) in enumerate(((1240, 840), (3320, 840), (6200, 840), (9460, 840))):
         things.append(c(symbol="ui.base::BaseLongChair", name="bench%d" % (i + 1), at=[x, y]))
     for i, (x, y) in enumerate(((2050, 900), (7000, 900))):
         things.append(c(symbol="ui.base::RubbishBin", name="bin%d" % (i + 1), at=[x, y]))
@@ -259,9 +257,13 @@ def main():
               ("ui.shiwai::Banana", 5090, 1050), ("ui.shiwai::Lemon", 5000, 1000), ("ui.shiwai::ShaoKao4", 5660, 1040)]
     for i, (sym, x, y) in enumerate(props):
         things.append(c(symbol=sym, name="thing%d" % (i + 1), at=[x, y]))
-    for i, (frame, x, y) in enumerate(((21, 1800, 1010), (24, 3000, 1000), (3, 3450, 1060), (22, 8400, 1000))):
+    for i, (frame, x, y) in enumerate(((21, 1800, 1010), (24, 3000, 1000), (3, 3450, 1060), (22, 9000, 1040))):
         things.append(c(symbol="ui.clothesstore::Cloth", name="cloth%d" % (i + 1), at=[x, y], frame=frame))
-    things += area_placements()
+    # A stretch's backdrop fixtures (the sea) lie above the waves and under everything else.
+    area = area_placements()
+    under = [dict((k, v) for k, v in t.items() if k != "under") for t in area if t.get("under")]
+    waves = sum(1 for t in things if t["symbol"].startswith("ui::Wave"))
+    things = things[:waves] + under + things[waves:] + [t for t in area if not t.get("under")]
     lib["TambrilaContainer"] = {"frames": 1, "children": things}
     shore = []
     for i, x in enumerate(range(-50, W + 1500, 1500)):
@@ -276,7 +278,7 @@ def main():
         c(symbol="TambrilaNightView", name="nightView"),
         c(symbol="TambrilaContainer", name="containerView"),
         c(symbol="TambrilaAreas", name="areaViews"),
-        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 210])]}
+        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 276])]}
     import characters
     characters.OUT = OUT
     write(lib)

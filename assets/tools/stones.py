@@ -138,10 +138,10 @@ def seabed_place(lib):
 
 # Where each place keeps its hiding places, in its containerView's coordinates.
 SPOTS = {
-    "biaoyanguan": [("ui.biaoyanguan::BaoZang1", "baoZang1", 3980, 1035)],
-    "shangdian": [("ui.shangdian::BaoZang1", "baoZang1", 3860, 1030)],
+    "biaoyanguan": [("ui.biaoyanguan::BaoZang1", "baoZang1", 3700, 1050)],
+    "shangdian": [("ui.shangdian::BaoZang1", "baoZang1", 3600, 1030)],
     "haidi": [("ui.haidi::BaoZang1", "baoZang1", 4020, 985)],
-    "outdoor": [("ui.shiwai::BaoZang1", "baoZang1", 6620, 1030), ("ui.shiwai::BaoZang2", "baoZang2", 9700, 1030)],
+    "outdoor": [("ui.shiwai::BaoZang1", "baoZang1", 6620, 1030), ("ui.shiwai::BaoZang2", "baoZang2", 6900, 1035)],
 }
 
 

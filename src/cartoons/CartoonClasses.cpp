@@ -1,6 +1,7 @@
 #include "cartoons/CartoonClasses.h"
 
 #include "cartoons/ExternalResManager.h"
+#include "cartoons/FilmDemo.h"
 #include "cartoons/GameCenter.h"
 #include "cartoons/MovieList.h"
 #include "cartoons/MoviePlay.h"
@@ -15,6 +16,7 @@ namespace cartoons {
 
 void registerCartoonClasses(platform::ClassRegistry& registry) {
   registry.add<NetworkMonitor>(NetworkMonitor::CLASS_NAME);
+  registry.add<FilmDemo>(FilmDemo::CLASS_NAME);
 }
 
 void resetCartoonServices() {

@@ -14,6 +14,8 @@ class CtrlBar : public platform::Object {
  public:
   static constexpr double THUMB_MIN = 213;
   static constexpr double TRACK = 924;
+  // The knob's range before the first layout: the track less the stand-in knob's 41 units.
+  static constexpr double THUMB_MAX = 1096;
   explicit CtrlBar(std::shared_ptr<platform::DisplayObjectContainer> view);
   ~CtrlBar() override;
   void start();
@@ -28,7 +30,7 @@ class CtrlBar : public platform::Object {
   // "mm:ss", or "hh:mm:ss" when the time has hours or hours are shown.
   static std::string formatTime(double t, bool showHours);
 
-  double thumbMin = THUMB_MIN, thumbMax = THUMB_MIN + TRACK;
+  double thumbMin = THUMB_MIN, thumbMax = THUMB_MAX;
   bool fullScreen() const { return isFull_; }
   double baseScale() const { return baseScale_; }
   double progress() const { return progress_; }

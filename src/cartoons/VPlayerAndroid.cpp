@@ -1,9 +1,11 @@
 #include "cartoons/VPlayerAndroid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/GameData.h"
 #include "app/Log.h"
+#include "app/sound/SoundCtrller.h"
 #include "cartoons/CtrlBar.h"
 #include "cartoons/ViewParts.h"
 #include "platform/core/Clock.h"
@@ -162,13 +164,13 @@ void VPlayerAndroid::onStatus(platform::Event& e) {
     bar_->setPause();
     onPlayComplete();
   } else if (c == VideoCodes::SEEK_BEGIN) {
-    // The sign shows while the stream looks for the new position ...
-    setLoading(true);
-  } else if (c == VideoCodes::SEEK_DONE) {
-    // ... and once it is there the film goes on, unless the user had paused it.
+    // The stream has taken the new position: the film goes on, unless the user paused it ...
     setLoading(false);
     if (status_ == STATUS_PAUSED) stream_->pause();
     else stream_->resume();
+  } else if (c == VideoCodes::SEEK_DONE) {
+    // ... and the sign shows while it refills, until its buffer is full again.
+    setLoading(true);
   } else if (c == VideoCodes::PAUSED) {
     checkTime_ = checkUI_ = false;
     stopChecks();
@@ -180,6 +182,11 @@ void VPlayerAndroid::onStatus(platform::Event& e) {
 }
 
 void VPlayerAndroid::onFrame(platform::Event&) {
+  // The film's sound is silent while the app is away or a full-screen ad shows.
+  if (stream_) {
+    auto snd = app::sound::SoundCtrller::getInstance();
+    stream_->setVolume(snd->isAutoMute || snd->isAdMute ? 0 : 1);
+  }
   if (checkTime_ && stream_) bar_->setTime(stream_->time());
   if (checkUI_ && uiStatus_ == UI_STATUS_NORMAL && now() - idle_ > HIDE_AFTER_MS) hideBar();
 }
@@ -214,12 +221,18 @@ void VPlayerAndroid::onCtrlBarDragStop(double p) {
 }
 
 void VPlayerAndroid::onMetaData(const platform::Value& info) {
+  // Metadata comes from outside: a field of the wrong type counts as missing.
+  auto number = [&info](const char* key) {
+    if (!info.is_object()) return 0.0;
+    auto it = info.find(key);
+    return it != info.end() && it->is_number() && std::isfinite(it->get<double>()) ? it->get<double>() : 0.0;
+  };
   if (info.is_object())
     for (auto& [k, v] : info.items()) app::log(this, "metadata", k, v);
-  duration_ = info.is_object() && info.contains("duration") && info["duration"].is_number() ? info["duration"].get<double>() : 0;
+  duration_ = std::max(0.0, number("duration"));
   if (duration_ != 0) bar_->setDuration(duration_);
-  double w = info.value("width", 0.0), h = info.value("height", 0.0);
-  if (w != 0 && h != 0) aspect_ = w / h;
+  const double w = number("width"), h = number("height");
+  if (w > 0 && h > 0) aspect_ = w / h;
 }
 
 void VPlayerAndroid::onCuePoint(const platform::Value& info) { app::log(this, "cue point", info); }
@@ -290,6 +303,14 @@ void VPlayerAndroid::setFullScreen(bool b) {
       loading->x = rect_.x + rect_.width / 2;
       loading->y = rect_.y + rect_.height / 2;
     }
+    // Without a hardware surface the ordinary rectangle fills the screen itself (the picture
+    // inside it is already fitted to the film's shape).
+    if (video_) {
+      const double fit = std::min(W / 1280, H / 720);
+      video_->scaleX = video_->scaleY = fit;
+      video_->x = (W - 1280 * fit) / 2;
+      video_->y = (H - 720 * fit) / 2;
+    }
   } else if (!b && full_) {
     full_ = false;
     view_->x = saved_.x;
@@ -301,6 +322,7 @@ void VPlayerAndroid::setFullScreen(bool b) {
       bg->setHeight(saved_.bgH);
     }
     rect_ = saved_.rect;
+    if (video_) video_->x = 44, video_->y = 50, video_->scaleX = video_->scaleY = 1;
     if (loading) loading->x = saved_.loadingX, loading->y = saved_.loadingY, loading->scaleX = loading->scaleY = saved_.loadingScale;
   }
 }

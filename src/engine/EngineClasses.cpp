@@ -16,6 +16,7 @@
 #include "engine/disableShapes/AreaMarkers.h"
 #include "engine/disableShapes/DisableShape.h"
 #include "engine/escalator/EscalatorClasses.h"
+#include "engine/overlays/Overlays.h"
 #include "engine/testfloor/TestFloor.h"
 #include "engine/ui/Wave.h"
 
@@ -49,6 +50,7 @@ void registerEngineClasses(platform::ClassRegistry& r) {
   r.add<Disable2BottomRight>(Disable2BottomRight::CLASS_NAME);
 
   escalator::registerEscalatorClasses(r);
+  overlays::registerOverlayClasses(r);
   testfloor::registerTestFloorClasses(r);
   // The generic clips that the engine's art (and every later art) relies on.
   app::clips::registerGenericClips(r);

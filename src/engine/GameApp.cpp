@@ -21,9 +21,9 @@
 #include "engine/events/DragEvent.h"
 #include "engine/gameapp/DragAutoScroll.h"
 #include "engine/gameapp/ITelescopeView.h"
-#include "engine/gameapp/PlaceEntryStandIn.h"
 #include "engine/gameapp/ScrollClamp.h"
 #include "engine/gameapp/WorldUnits.h"
+#include "engine/overlays/Overlays.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Settings.h"
@@ -140,15 +140,6 @@ void GameApp::setUp() {
   // Characters whose fixtures do not exist yet wait in the tray.
   tray_->adoptStrays();
 
-  if (platform::Settings::instance().getBool(gameapp::PlaceEntryStandIn::SETTING)) {
-    auto entries = platform::make<gameapp::PlaceEntryStandIn>();
-    std::vector<std::string> ids;
-    for (auto& i : storeInfos) ids.push_back(i.id);
-    entries->build(ids);
-    entries->y = ENTRY_STAND_IN_Y;
-    effectLayer->addChild(entries);
-    entryStandIn_ = entries;
-  }
   app::MouseTouch::addEventListener(*this, platform::MouseEvent::MOUSE_DOWN,
                                     platform::EventListener(this, &GameApp::onPanDown));
   addEventListener(events::DragEvent::DRAG_START, platform::EventListener(this, &GameApp::onDragStart));
@@ -161,7 +152,7 @@ void GameApp::setUp() {
   addEventListener("PersonInDoor", platform::EventListener(this, &GameApp::onPersonInDoor));
   addEventListener("ShowUnlock", platform::EventListener(this, &GameApp::onShowUnlock));
   addEventListener("WangYuanJing", platform::EventListener(this, &GameApp::onWangYuanJing));
-  addEventListener("PlayAnimation", platform::EventListener(this, &GameApp::onLeftForLater));
+  addEventListener("PlayAnimation", platform::EventListener(this, &GameApp::onPlayAnimation));
 }
 
 void GameApp::layout(app::Payload&) { doLayout(); }
@@ -458,9 +449,21 @@ void GameApp::onWangYuanJing(platform::Event& e) {
   else view->show();
 }
 
-void GameApp::onLeftForLater(platform::Event& e) {
-  // The telescope and the overlays answer these once they exist.
-  log("request", e.type(), "is not handled yet");
+void GameApp::onPlayAnimation(platform::Event& e) {
+  auto* ex = dynamic_cast<app::ExEvent*>(&e);
+  std::string animation = ex && ex->_data ? ex->_data->text("animation") : "";
+  std::shared_ptr<overlays::FullScreenPlay> play;
+  if (animation == "TreasureMap") {
+    auto map = overlays::TreasureMap::getInstance();
+    effectLayer->addChild(map);
+    map->show(ex->_data->point("pt"));
+    return;
+  }
+  if (animation == "LionPlay") play = overlays::LionPlay::getInstance();
+  else if (animation == "mouse") play = overlays::MousePlay::getInstance();
+  if (!play) return;
+  effectLayer->addChild(play);
+  play->show();
 }
 
 }  // namespace engine

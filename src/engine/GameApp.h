@@ -43,7 +43,6 @@ class GameApp : public app::IClipActivity {
   static constexpr double BOAT_X = 17036;
   static constexpr int STAGE_PERSON = 12;
   static constexpr int PLACE_COUNT = 5;
-  static constexpr double ENTRY_STAND_IN_Y = 150;
 
   static std::shared_ptr<GameApp> getInstance();
   // Registers the class (and the characters' classes) and makes the app frame's switch to
@@ -129,7 +128,7 @@ class GameApp : public app::IClipActivity {
   void onBalloonBombed(platform::Event& e);
   void onShowEgg(platform::Event& e);
   void onWangYuanJing(platform::Event& e);
-  void onLeftForLater(platform::Event& e);
+  void onPlayAnimation(platform::Event& e);
   void onLamp(platform::Event& e) { (void)e; }
   void onEnterStore(platform::Event& e);
   void onPersonInDoor(platform::Event& e);
@@ -165,8 +164,6 @@ class GameApp : public app::IClipActivity {
   double tickedMs_ = 0;
   // A fade back that has not ended yet (a new transition can cut it short).
   bool fadingBack_ = false;
-  // The runner's way into the places while there are no doors (a setting).
-  std::shared_ptr<platform::DisplayObject> entryStandIn_;
   // The view through the ship's telescope, made on its first request and kept on top.
   std::shared_ptr<platform::DisplayObject> telescope_;
 

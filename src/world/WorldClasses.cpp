@@ -5,6 +5,7 @@
 #include "engine/base/FoodItem.h"
 #include "engine/disableShapes/DisableShape.h"
 #include "engine/ui/Wave.h"
+#include "world/biaoyanguan/BiaoyanguanClasses.h"
 #include "world/common/CameraClasses.h"
 #include "world/common/DayNightSwitcher.h"
 #include "world/common/GiftClasses.h"
@@ -12,14 +13,17 @@
 #include "world/haidaochuan/HaidaochuanClasses.h"
 #include "world/haidi/HaidiClasses.h"
 #include "world/kejiguan/KejiguanClasses.h"
+#include "world/outdoor/BeachClasses.h"
 #include "world/outdoor/HandTool.h"
 #include "world/outdoor/JuiceClasses.h"
 #include "world/outdoor/LuDeng.h"
+#include "world/outdoor/SeaClasses.h"
 #include "world/outdoor/Tambrila.h"
 #include "world/outdoor/TambrilaDark.h"
 #include "world/outdoor/YeZi.h"
 #include "world/outdoor/YeZiShu.h"
 #include "world/quest/QuestClasses.h"
+#include "world/shangdian/ShangdianClasses.h"
 #include "world/stores/StoreClasses.h"
 
 namespace world {
@@ -37,11 +41,15 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   haidi::registerHaidiClasses(r);
   haidaochuan::registerHaidaochuanClasses(r);
   quest::registerQuestClasses(r);
+  shangdian::registerShangdianClasses(r);
+  biaoyanguan::registerBiaoyanguanClasses(r);
   r.add<LuDeng>(LuDeng::CLASS_NAME);
   r.add<YeZiShu1>(YeZiShu1::CLASS_NAME);
   r.add<YeZiShu2>(YeZiShu2::CLASS_NAME);
   r.add<YeZi>(YeZi::CLASS_NAME);
   registerJuiceClasses(r);
+  registerSeaClasses(r);
+  registerBeachClasses(r);
   // The thirty waves only name their day picture: the base does the rest.
   for (int n = 1; n <= 31; ++n)
     if (n != 5) r.add<engine::ui::Wave>("ui::Wave" + std::to_string(n));

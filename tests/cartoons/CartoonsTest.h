@@ -47,6 +47,8 @@ class CartoonsTest : public ::testing::Test {
     s.set("saveDir", saveDir_);
     s.set("language", "en-US");
     s.set("reachabilityIntervalMs", 500);
+    // Films here are test cards of their address's nominal length; the decoder has its own tests.
+    s.set("videoStream", "testcard");
     platform::Clock::instance().setVirtual(true);
     fresh();
     auto& lib = platform::SymbolLibrary::instance();

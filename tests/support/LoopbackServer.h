@@ -32,6 +32,7 @@ struct Reply {
   std::vector<std::pair<std::string, std::string>> headers;
   int delayMs = 0;          // wait before answering (cut short when the server stops)
   bool sendLength = true;   // false: no Content-Length, the body ends when the socket closes
+  long long declaredLength = -1;  // a Content-Length other than the body's (a cut-off reply)
 
   Reply& header(std::string k, std::string v) { headers.emplace_back(std::move(k), std::move(v)); return *this; }
   Reply& delay(int ms) { delayMs = ms; return *this; }
@@ -43,6 +44,7 @@ struct Reply {
 
 struct SeenRequest {
   std::string method, target, path;
+  std::string range;  // the Range header's value, if any
 };
 
 class LoopbackServer {
@@ -171,6 +173,13 @@ class LoopbackServer {
         req.target = line.substr(sp1 + 1, sp2 - sp1 - 1);
         req.path = req.target.substr(0, req.target.find('?'));
       }
+      for (size_t at = head.find("\r\n"); at != std::string::npos;) {
+        size_t next = head.find("\r\n", at + 2);
+        std::string h = head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
+        if (h.size() > 6 && (h.compare(0, 6, "Range:") == 0 || h.compare(0, 6, "range:") == 0))
+          req.range = h.substr(h.find_first_not_of(' ', 6));
+        at = next;
+      }
       Handler h;
       {
         std::lock_guard lock(mu_);
@@ -185,7 +194,8 @@ class LoopbackServer {
       }
       std::string out = "HTTP/1.1 " + std::to_string(r.status) + " " + reason(r.status) + "\r\n";
       out += "Content-Type: " + r.contentType + "\r\nConnection: close\r\n";
-      if (r.sendLength) out += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
+      if (r.sendLength)
+        out += "Content-Length: " + std::to_string(r.declaredLength >= 0 ? size_t(r.declaredLength) : r.body.size()) + "\r\n";
       for (auto& [k, v] : r.headers) out += k + ": " + v + "\r\n";
       out += "\r\n";
       if (req.method != "HEAD") out += r.body;

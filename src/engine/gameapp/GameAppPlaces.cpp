@@ -9,6 +9,7 @@
 #include "app/Subsystems.h"
 #include "app/rewards/RewardsCollection.h"
 #include "engine/GameApp.h"
+#include "engine/overlays/Overlays.h"
 #include "engine/Person.h"
 #include "engine/PersonPanel.h"
 #include "engine/base/DarkLayer.h"
@@ -29,7 +30,7 @@ gameapp::StoreInfo* GameApp::storeInfo(const std::string& id) {
 }
 
 void GameApp::back2Hall() {
-  // The treasure map of the overlays closes here once it exists.
+  overlays::TreasureMap::getInstance()->hide();
   if (!curStore_) {
     log("back pressed outdoors; nothing to leave");
     return;
@@ -92,7 +93,6 @@ void GameApp::leaveStore() {
   curStoreDark_.reset();
   curStoreWidth_ = 0;
   view->visible = viewDarkLayer->visible = true;
-  if (entryStandIn_) entryStandIn_->visible = true;
   // The floor comes back where it was left (its holder puts the x back on stage).
   view->addChild(tambrila_);
   if (tray_) tray_->initWithInfo(personInfos[""]);
@@ -149,7 +149,6 @@ void GameApp::enterStore(gameapp::StoreInfo& info) {
     }
   }
   view->visible = viewDarkLayer->visible = false;
-  if (entryStandIn_) entryStandIn_->visible = false;
   if (tambrila_ && tambrila_->parent() == view.get()) view->removeChild(tambrila_.get());
 }
 

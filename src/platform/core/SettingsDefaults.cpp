@@ -32,6 +32,11 @@ Value settingsDefaults() {
       {"windowTitle", "Seaside"},
       {"windowQuitAfterMs", 0},
       {"windowShot", ""},
+      // The class the window and `start` without a name begin with (empty: the game's root);
+      // the film stage's address and full screen (cartoons.demo::FilmDemo).
+      {"rootClass", ""},
+      {"filmDemoUrl", ""},
+      {"filmDemoFullScreen", false},
       // Renderer: memory cap of the raster cache of drawn content, in megabytes.
       {"renderCacheMB", 128},
       // Web requests: time-outs, the reply size cap and redirects; reachability probes.
@@ -39,6 +44,10 @@ Value settingsDefaults() {
       {"webTimeoutMs", 30000},
       {"webMaxBodyBytes", 33554432},
       {"webMaxRedirects", 5},
+      // Films: "film" decodes them, "testcard" plays a moving card of the film's nominal length;
+      // the size cap of one film's download.
+      {"videoStream", "film"},
+      {"filmMaxBytes", 4294967296.0},
       {"reachabilityIntervalMs", 3000},
       {"reachabilityTimeoutMs", 5000},
       // Decoded pictures: longest side and pixel count.
@@ -80,7 +89,6 @@ Value settingsDefaults() {
       {"csjVideoId", "csj-video-slot"},
       {"csjFullscreenId", "csj-fullscreen-slot"},
       {"alertComponent", "com.zuviland.anes.alert.NativeAlert"},
-      {"placeEntryStandIn", false},
       {"houseAdLinks", Value::object()},
       {"houseAdPosters", Value::array({Value{{"id", "com.zuviland.tidepool"}, {"def", "ZuviAdsPoster1_#LANG#"}},
                                         Value{{"id", "com.zuviland.starfarm"}, {"def", "ZuviAdsPoster2_#LANG#"}},

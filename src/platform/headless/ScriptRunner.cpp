@@ -11,6 +11,7 @@
 #include "platform/core/Settings.h"
 #include "platform/headless/TreeQuery.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/SavedState.h"
 #include "platform/services/SystemFacts.h"
 #include "platform/timeline/SymbolLibrary.h"
 
@@ -182,6 +183,15 @@ void ScriptRunner::runLine(const std::string& line) {
     std::string value = restAfter(line, 2);
     if (!Settings::instance().setFromText(t[1], value)) scriptError("bad setting " + t[1] + " " + value);
     if (t[1] == "frameRate") stage_.frameRate = Settings::instance().getNumber("frameRate");
+  } else if (cmd == "saved") {
+    // A saved-state file as a launch would find it (a flag set in an earlier run).
+    need(2);
+    beforeStart();
+    Value fields = Value::parse(restAfter(line, 2), nullptr, false);
+    if (!fields.is_object()) scriptError("saved needs a JSON object, got " + restAfter(line, 2));
+    auto file = SavedState::open(t[1]);
+    file->update(fields);
+    file->flush();
   } else if (cmd == "library") {
     need(1);
     beforeStart();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <mutex>
 
 #include "platform/core/Clock.h"
@@ -28,13 +29,83 @@ void onVoiceDone(int voice) {
   ended.push_back(play);
 }
 
+// Pushed sound reaches the device through the mixer's music hook (the game's music plays as
+// an ordinary voice, so the hook is free): one stream at a time, the newest owns it.
+struct PushedSound {
+  std::mutex mu;
+  std::deque<int16_t> samples;
+  bool paused = false;
+  int owner = 0;
+};
+PushedSound pushed;
+
+void mixPushed(void*, Uint8* stream, int len) {
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  size_t n = size_t(len) / sizeof(int16_t);
+  std::lock_guard<std::mutex> lock(pushed.mu);
+  size_t i = 0;
+  if (!pushed.paused)
+    for (; i < n && !pushed.samples.empty(); ++i) {
+      out[i] = pushed.samples.front();
+      pushed.samples.pop_front();
+    }
+  for (; i < n; ++i) out[i] = 0;
+}
+
+class HookSink : public PcmSink {
+ public:
+  explicit HookSink(int id) : id_(id) {}
+  ~HookSink() override {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    if (pushed.owner != id_) return;
+    pushed.owner = 0;
+    pushed.samples.clear();
+  }
+  void push(const int16_t* samples, size_t frames) override {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    // More than two seconds waiting means the device is not draining: drop rather than grow.
+    if (pushed.owner != id_ || pushed.samples.size() > size_t(RATE * CHANNELS * 2)) return;
+    pushed.samples.insert(pushed.samples.end(), samples, samples + frames * CHANNELS);
+  }
+  void setPaused(bool paused) override {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    if (pushed.owner == id_) pushed.paused = paused;
+  }
+  void clear() override {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    if (pushed.owner == id_) pushed.samples.clear();
+  }
+
+ private:
+  int id_;
+};
+
 }  // namespace
+
+std::unique_ptr<PcmSink> MixerBackend::openPcm() {
+  if (!open()) return silentPcmSink();
+  if (rate_ != PcmSink::RATE || channels_ != PcmSink::CHANNELS) {
+    trace("[Sound] the audio device's format does not fit a film's sound; it stays silent");
+    return silentPcmSink();
+  }
+  static int nextId = 0;
+  const int id = ++nextId;
+  {
+    std::lock_guard<std::mutex> lock(pushed.mu);
+    pushed.owner = id;
+    pushed.paused = false;
+    pushed.samples.clear();
+  }
+  Mix_HookMusic(mixPushed, nullptr);
+  return std::make_unique<HookSink>(id);
+}
 
 MixerBackend::MixerBackend(SoundLibrary& library) : library_(library) {}
 
 MixerBackend::~MixerBackend() {
   if (state_ != State::Open) return;
   for (auto& v : voicePlay) v = 0;
+  Mix_HookMusic(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_ChannelFinished(nullptr);
   for (int i = 0; i < VOICES; ++i) release(i);

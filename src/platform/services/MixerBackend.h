@@ -27,6 +27,8 @@ class MixerBackend : public SoundBackend {
   void setVolume(int play, double volume, double pan) override;
   double position(int play) const override;
   void takeFinished(std::vector<int>& out) override;
+  // Mixed in through the mixer's music hook, fed from a queue.
+  std::unique_ptr<PcmSink> openPcm() override;
 
   static constexpr int VOICES = 32;
 

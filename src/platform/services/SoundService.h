@@ -43,6 +43,9 @@ class SoundService {
   // What the backend is told for a channel: its own volume, the master's and its group's.
   double effectiveVolume(const SoundChannel& c) const;
 
+  // A stream of pushed sound (a film's) on the current backend.
+  std::unique_ptr<PcmSink> openPcm() { return backend_->openPcm(); }
+
   void stopAll();
   size_t playingCount() const { return live_.size(); }
 

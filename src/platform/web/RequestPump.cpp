@@ -4,6 +4,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/web/TransferOptions.h"
 
 namespace platform {
 
@@ -71,18 +72,9 @@ RequestPump::Id RequestPump::start(TransferClient* client, const TransferSpec& s
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &RequestPump::onWrite);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   // Redirects are checked and followed by the loader, so that a refused one is never contacted.
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, spec.connectTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, spec.timeoutMs);
+  applyTransferRules(e, spec.connectTimeoutMs, spec.timeoutMs);
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "seaside");
   if (spec.maxBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(spec.maxBytes));
   if (spec.headOnly) curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
   curl_multi_add_handle(static_cast<CURLM*>(multi_), e);

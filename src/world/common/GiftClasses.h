@@ -3,8 +3,8 @@
 
 namespace world::common {
 
-// The gift box, the prizes an empty box gives (unless the shop registers its own), and the
-// box maker that wrapping uses.
+// The gift box and the box maker that wrapping uses (the prizes an empty box gives are the
+// shop's souvenirs and cakes).
 void registerGiftClasses(platform::ClassRegistry& r);
 
 }  // namespace world::common

@@ -1,5 +1,5 @@
 #pragma once
-// The science hall's skeleton and jigsaw games, for the class registry.
+// The science hall's content classes, for the class registry.
 #include "platform/timeline/ClassRegistry.h"
 
 namespace world::kejiguan {

@@ -1,5 +1,6 @@
 #pragma once
-// The shop: a place whose scroll window is 4070 wide; dropped things stay right of x 0.
+// The shop: a place whose scroll window is 4070 wide; dropped things stay right of x 0. The
+// plate and the cup start on the first table, the two seasoning bottles on the second.
 #include <string>
 
 #include "engine/base/Store.h"
@@ -18,6 +19,7 @@ class ShangDian : public engine::base::Store {
     minX = MIN_X;
     viewWidth = WIDTH;
   }
+  void initUI() override;
 };
 
 }  // namespace world::stores

@@ -42,8 +42,8 @@ TEST_F(GameAppTest, BuildsItsLayersInOrder) {
   EXPECT_EQ(game_->floor()->parent(), game_->view.get());
   EXPECT_EQ(game_->outdoorDark()->parent(), game_->viewDarkLayer.get());
   EXPECT_EQ(app::GameData::floor, 0);
-  // Characters 1 and 4 have no fixtures yet: they wait in the tray; 6 keeps the juice stand.
-  EXPECT_EQ(tray()->persons().size(), 12u);
+  // The start row: 1 keeps the diving stall, 4 the first lounger and 6 the juice stand.
+  EXPECT_EQ(tray()->persons().size(), 10u);
 }
 
 TEST_F(GameAppTest, FillsTheHeightBelowTheBannerWithWorldUnits) {

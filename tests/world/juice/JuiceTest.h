@@ -23,33 +23,6 @@ class JuiceTest : public WorldTest {
     ASSERT_TRUE(machine_);
   }
 
-  // Pans the outdoor floor so that a fixture stands in the middle of the screen.
-  void showOnScreen(const platform::DisplayObject& fixture) {
-    game_->floorVo().setX(-(fixture.x - 900));
-    frames(1);
-  }
-
-  // An object of a library class lying on the ground with its origin at a point of `space`,
-  // picked up there once (so it has a birth place), then released where it lies.
-  template <class T = engine::base::InteractiveObj>
-  std::shared_ptr<T> make(const std::string& cls) {
-    auto o = std::dynamic_pointer_cast<T>(platform::ClassRegistry::instance().create(cls));
-    EXPECT_TRUE(o) << cls;
-    return o;
-  }
-  template <class T>
-  void putAt(const std::shared_ptr<T>& o, const platform::DisplayObject& space, platform::Point local) {
-    ground().addChild(o);
-    platform::Point p = ground().globalToLocal(space.localToGlobal(local));
-    o->x = p.x, o->y = p.y;
-    o->createBornInfo();
-  }
-  template <class T>
-  void releaseAt(const std::shared_ptr<T>& o, const platform::DisplayObject& space, platform::Point local) {
-    putAt(o, space, local);
-    o->moveByAndRelease({0, 0});
-  }
-
   world::outdoor::FruitStore* stand_ = nullptr;
   world::outdoor::JuiceMachine* machine_ = nullptr;
   world::outdoor::ShaoKaoLu* grill_ = nullptr;

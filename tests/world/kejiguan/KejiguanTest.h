@@ -5,6 +5,7 @@
 #include <string>
 
 #include "world/WorldTest.h"
+#include "world/kejiguan/PressablePoint.h"
 #include "world/kejiguan/KongLongGu.h"
 #include "world/kejiguan/PuzzleGame.h"
 
@@ -36,19 +37,9 @@ class KejiguanTest : public WorldTest {
 
   // A stage point that hits the object (the one nearest its centre).
   platform::Point grabPoint(const platform::DisplayObject& o) {
-    auto b = o.getBounds(nullptr);
-    platform::Point best{b.x + b.width / 2, b.y + b.height / 2};
-    double bestD = 1e18;
-    const auto* box = dynamic_cast<const platform::DisplayObjectContainer*>(&o);
-    for (double y = b.y + 2; y < b.y + b.height; y += 4)
-      for (double x = b.x + 2; x < b.x + b.width; x += 4) {
-        auto* hit = stage_->hitTarget(x, y);
-        if (hit != &o && !(box && box->contains(hit))) continue;
-        double d = std::hypot(x - (b.x + b.width / 2), y - (b.y + b.height / 2));
-        if (d < bestD) bestD = d, best = {x, y};
-      }
-    EXPECT_LT(bestD, 1e17) << "nothing of " << o.name << " can be hit";
-    return best;
+    auto p = pressablePoint(*stage_, o);
+    EXPECT_TRUE(p) << "nothing of " << o.name << " can be hit";
+    return p.value_or(platform::Point{});
   }
   static std::string pt(platform::Point p) { return at(p); }
   void down(int id, platform::Point p) { script("down " + std::to_string(id) + " " + pt(p)); }

@@ -133,18 +133,18 @@ TEST_F(SkeletonTest, TwoFingersDragTwoBonesAndASecondFingerOnADraggedBoneChanges
   EXPECT_EQ(tail.y, tailY);
   // Each finger moves its own bone (both far from every home).
   double legX = leg.x, tailX = tail.x;
-  move(5, {pTail.x - 30, pTail.y - 250});
-  move(6, {pLeg.x + 40, pLeg.y - 250});
-  EXPECT_NEAR(tail.x, tailX - 30, 1e-6);
-  EXPECT_NEAR(tail.y, tailY - 250, 1e-6);
-  EXPECT_NEAR(leg.x, legX + 40, 1e-6);
-  up(5, {pTail.x - 30, pTail.y - 250});
+  move(5, {pTail.x - 250, pTail.y - 20});
+  move(6, {pLeg.x + 260, pLeg.y - 20});
+  EXPECT_NEAR(tail.x, tailX - 250, 1e-6);
+  EXPECT_NEAR(tail.y, tailY - 20, 1e-6);
+  EXPECT_NEAR(leg.x, legX + 260, 1e-6);
+  up(5, {pTail.x - 250, pTail.y - 20});
   EXPECT_EQ(skeleton->drags().size(), 1u);
   EXPECT_TRUE(skeleton->isFalling(&tail));
   EXPECT_FALSE(skeleton->isFalling(&leg));
   EXPECT_TRUE(skeleton->stageHooked());
   up(7, {pTail.x, pTail.y});
-  up(6, {pLeg.x + 40, pLeg.y - 250});
+  up(6, {pLeg.x + 260, pLeg.y - 20});
   EXPECT_FALSE(skeleton->stageHooked());
 }
 

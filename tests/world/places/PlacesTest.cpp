@@ -126,9 +126,10 @@ TEST_F(PlacesTest, CharactersThroughDoorsStandSideBySideFromTheArrivalPoint) {
   EXPECT_DOUBLE_EQ(three->x, 1440 + two->width());
   EXPECT_DOUBLE_EQ(three->y, 406);
   EXPECT_TRUE(game_->personInDoors.empty());
-  // Everyone else waits in the tray (no fixture of the hall has taken character 12 here).
-  EXPECT_EQ(tray()->persons().size(), 11u);
-  EXPECT_TRUE(inTray(12));
+  // Everyone else waits in the tray, but for character 12 on the hall's trainer platform.
+  EXPECT_EQ(tray()->persons().size(), 10u);
+  EXPECT_FALSE(inTray(12));
+  EXPECT_TRUE(store()->contains(person(12).get()));
   leave();
   EXPECT_TRUE(inTray(2));
   EXPECT_TRUE(inTray(3));

@@ -48,7 +48,8 @@ TEST_F(StoresTest, EachViewKeepsDropsInsideItsLimits) {
     ASSERT_TRUE(s->scrollRect);
     EXPECT_DOUBLE_EQ(s->scrollRect->width, c.width);
     EXPECT_DOUBLE_EQ(s->scrollRect->height, Store::VIEW_HEIGHT);
-    auto [left, right0] = dropAt(*s, -200);
+    // Just across the left limit: further left the science hall's water takes what falls.
+    auto [left, right0] = dropAt(*s, c.minX - 18);
     (void)right0;
     EXPECT_GE(left, c.minX - 1e-6);
     auto [left1, right] = dropAt(*s, c.width + 200);

@@ -1,0 +1,35 @@
+#pragma once
+// The frog: the first time it lands in the water it performs its show (frame 3, stepped one
+// frame per tick wherever the hall is), then holds up a golden ball (frame 4) that a press on
+// the ball takes into the finger, once per run. Pressed anywhere else, it is a toy like any other.
+#include <memory>
+
+#include "app/Payload.h"
+#include "engine/base/InteractiveObj.h"
+
+namespace world::kejiguan {
+
+class Frog : public engine::base::InteractiveObj {
+ public:
+  static constexpr const char* CLASS_NAME = "ui.kejiguan::Frog";
+  static constexpr int FRAME_IDLE = 1, FRAME_SHOW = 3, FRAME_BALL = 4;
+
+  ~Frog() override;
+  void constructed() override;
+  void onDown(platform::Event& e) override;
+  void doAction(const platform::Value& action) override;
+
+  bool isFirstTime() const { return firstTime; }
+  bool isShowing() const { return show_ != nullptr; }
+
+ private:
+  void startShow();
+  void onTick(app::Payload& tick);
+  bool pressOnBall(const platform::Point& stagePt) const;
+  void giveBall(platform::Event& e, const platform::Point& stagePt);
+
+  bool firstTime = true;
+  std::shared_ptr<platform::MovieClip> show_;
+};
+
+}  // namespace world::kejiguan

@@ -1,0 +1,87 @@
+#include "world/kejiguan/QuanXiTouYing.h"
+
+#include "app/Log.h"
+#include "app/Ticker.h"
+#include "app/rewards/RewardsCollection.h"
+#include "app/sound/SoundCtrller.h"
+#include "world/common/SteppedAnimation.h"
+
+namespace world::kejiguan {
+
+using app::rewards::RewardsCollection;
+
+void QuanXiTouYing::constructed() {
+  Click2Play::constructed();
+  app::Ticker::getInstance()->addListener(&QuanXiTouYing::onTick, this);
+}
+
+QuanXiTouYing::~QuanXiTouYing() { app::Ticker::getInstance()->removeListener(&QuanXiTouYing::onTick, this); }
+
+bool QuanXiTouYing::getNumber(std::string_view key, double& out) const {
+  if (key == "animalType") {
+    out = animalType;
+    return true;
+  }
+  return Click2Play::getNumber(key, out);
+}
+
+platform::MovieClip* QuanXiTouYing::animalClip() const {
+  const platform::DisplayObjectContainer* c = this;
+  for (int i = 0; i < 3 && c; ++i) c = dynamic_cast<const platform::DisplayObjectContainer*>(c->getChildByName("view"));
+  return const_cast<platform::MovieClip*>(dynamic_cast<const platform::MovieClip*>(c));
+}
+
+void QuanXiTouYing::handleClick() {
+  auto* sound = app::sound::SoundCtrller::getInstance().get();
+  int f = currentFrame();
+  if (f == FRAME_ON) {
+    ++animalType;
+    if (animalType > ANIMALS) {
+      auto rewards = RewardsCollection::getInstance();
+      if (!rewards->hasGot(RewardsCollection::MEDAL_TECH)) rewards->show(RewardsCollection::MEDAL_TECH);
+      sound->showFx(FX_OFF);
+      switchTo(FRAME_GOING_OFF);
+      return;
+    }
+    sound->showFx("FX_CLICK");
+    if (auto* animal = animalClip()) animal->nextFrame();
+    else app::log(this, "no projected animal in the art");
+  } else if (f == FRAME_OFF) {
+    animalType = 1;
+    sound->showFx(FX_ON);
+    switchTo(FRAME_GOING_ON);
+  }
+}
+
+void QuanXiTouYing::switchTo(int frame) {
+  gotoAndStop(frame);
+  ani_ = common::startSteppedAnimation(*this);
+  // Without the animation the switch is over at once.
+  if (!ani_) gotoAndStop(frame == FRAME_GOING_OFF ? FRAME_OFF : FRAME_ON);
+}
+
+void QuanXiTouYing::onTick(app::Payload&) {
+  if (!ani_) return;
+  auto keep = self();
+  if (!common::stepAnimation(*ani_)) return;
+  ani_.reset();
+  gotoAndStop(currentFrame() == FRAME_GOING_OFF ? FRAME_OFF : FRAME_ON);
+}
+
+void TouYingAnimal::constructed() {
+  addFrameScript(1, [this] {
+    stop();
+    auto* p = parent();
+    auto* gp = p ? p->parent() : nullptr;
+    auto* ggp = gp ? gp->parent() : nullptr;
+    double n = 1;
+    if (!ggp || !ggp->getNumber("animalType", n)) {
+      app::log(this, "no projector above the animal; showing animal 1");
+      n = 1;
+    }
+    int f = int(n);
+    if (f > 1 && f != currentFrame()) gotoAndStop(f);
+  });
+}
+
+}  // namespace world::kejiguan

@@ -1,0 +1,82 @@
+#include "world/outdoor/BeachFinds.h"
+
+#include <algorithm>
+
+#include "app/ExEvent.h"
+#include "app/Log.h"
+#include "app/MouseTouch.h"
+#include "app/rewards/CaiDanController.h"
+#include "engine/clothesstore/Cloth.h"
+#include "engine/events/DragEvent.h"
+#include "platform/core/PointerEvent.h"
+#include "platform/timeline/ClassRegistry.h"
+
+namespace world::outdoor {
+
+using app::rewards::CaiDanController;
+using engine::base::InteractiveObj;
+
+void ShaTanItem::doAction(const platform::Value& a) {
+  InteractiveObj::doAction(a);
+  if (actionType(a) != "SELECTED") return;
+  auto keep = self();
+  std::string kind = qualifiedName();
+  if (std::find(defs.begin(), defs.end(), kind) == defs.end()) {
+    defs.push_back(kind);
+    if (int(defs.size()) == KINDS_FOR_JEWEL && !CaiDanController::getInstance()->isGot(CaiDanController::CAI_DAN_JEW))
+      uncoverJewel();
+  }
+  for (const char* n : {"sand", "sand2"})
+    if (auto* s = getChildByName(n)) removeChild(s);
+}
+
+void ShaTanItem::uncoverJewel() {
+  CaiDanController::getInstance()->check(CaiDanController::CAI_DAN_JEW);
+  auto* home = parent();
+  auto jewel = platform::ClassRegistry::instance().create<InteractiveObj>(JEWEL_CLASS);
+  if (!home || !jewel) {
+    app::log(this, "no jewel to uncover here");
+    return;
+  }
+  jewel->x = x + JEWEL_DX;
+  jewel->y = y;
+  home->addChild(jewel);
+  auto smoke = app::makePayload();
+  smoke->setPoint("pt", home->localToGlobal({jewel->x, jewel->y}));
+  app::ExEvent puff("ShowSmoke", smoke, true);
+  dispatchEvent(puff);
+  jewel->moveByAndRelease({0, 0});
+}
+
+void JiuShengYi::constructed() {
+  stop();
+  app::MouseTouch::addEventListener(*this, platform::MouseEvent::MOUSE_DOWN,
+                                    platform::EventListener(this, &JiuShengYi::onDown));
+}
+
+void JiuShengYi::onDown(platform::Event& e) {
+  e.stopPropagation();
+  auto keep = self();
+  auto* home = parent();
+  auto* pe = dynamic_cast<platform::PointerEvent*>(&e);
+  auto cloth = platform::ClassRegistry::instance().create<engine::clothesstore::Cloth>(CLOTH_CLASS);
+  if (!home || !pe || !cloth) {
+    app::log(this, "no life vest to hand out");
+    return;
+  }
+  cloth->gotoAndStop(clothType);
+  platform::Point finger = home->globalToLocal(pe->stagePoint());
+  cloth->x = finger.x;
+  cloth->y = finger.y;
+  home->addChild(cloth);
+  auto item = std::make_shared<engine::vo::TouchedPointItem>(cloth);
+  item->touchedId = app::MouseTouch::touchId(e);
+  item->curPoint = pe->stagePoint();
+  item->touchedPoint = finger;
+  engine::events::DragEvent start(engine::events::DragEvent::DRAG_START, nullptr, item);
+  home->dispatchEvent(start);
+  // One vest per stand and run.
+  if (parent()) parent()->removeChild(this);
+}
+
+}  // namespace world::outdoor
