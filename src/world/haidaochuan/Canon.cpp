@@ -43,7 +43,11 @@ void Canon::fire() {
   app::sound::SoundCtrller::getInstance()->showFx("FX_CANON");
   // Back at its frame 1 the firing animation makes its shot anew, which takes this fruit.
   gotoAndStop(FIRING);
-  if (!ani_.start(*this)) app::log(this, "no firing animation");
+  if (ani_.start(*this)) return;
+  // Without its firing animation the shot is over at once.
+  app::log(this, "no firing animation; the fruit goes home unfired");
+  if (auto fired = std::move(currentFruit)) fired->reborn();
+  gotoAndStop(IDLE);
 }
 
 void Canon::onTick(app::Payload&) {
@@ -51,7 +55,8 @@ void Canon::onTick(app::Payload&) {
   if (!ani_.running()) {
     if (!queue.empty() && currentFrame() == IDLE) {
       gotoAndStop(LOADING);
-      if (!ani_.start(*this)) app::log(this, "no loading animation");
+      // Without its loading animation the cannon fires at once.
+      if (!ani_.start(*this)) fire();
     }
     return;
   }

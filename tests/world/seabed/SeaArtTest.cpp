@@ -82,5 +82,7 @@ TEST_F(SeaArtTest, ClassesWithoutTheirArtTraceAndGoOn) {
   shell->handleClick();
   waitMs(2000);
   EXPECT_EQ(canon->count, 0);
+  EXPECT_TRUE(canon->queue.empty());
+  EXPECT_TRUE(traced("no firing animation"));
   EXPECT_FALSE(place->isFull());
 }
