@@ -56,6 +56,7 @@ class Services : public app::OnlineServices {
   std::shared_ptr<platform::DisplayObject> crossPromo() override { return CrossPromo::getInstance(); }
   void setAsGame(bool b) override { CrossPromo::getInstance()->setAsGame(b); }
   void showBack(bool hide) override { CrossPromo::getInstance()->showBack(hide); }
+  void showHouseAd() override { ui::ZuviAds::getInstance()->show(); }
 };
 }  // namespace
 

@@ -43,6 +43,8 @@ class OnlineServices {
   virtual void setAsGame(bool b) { (void)b; }
   // The overlay's back button: true hides it, false shows it.
   virtual void showBack(bool hide) { (void)hide; }
+  // ZuviAds: the house-ad poster's show, without callback (the ship's treasure map).
+  virtual void showHouseAd() {}
 };
 
 class Subsystems {

@@ -20,6 +20,7 @@
 #include "engine/base/Reparent.h"
 #include "engine/events/DragEvent.h"
 #include "engine/gameapp/DragAutoScroll.h"
+#include "engine/gameapp/ITelescopeView.h"
 #include "engine/gameapp/ScrollClamp.h"
 #include "engine/gameapp/WorldUnits.h"
 #include "engine/overlays/Overlays.h"
@@ -147,7 +148,7 @@ void GameApp::setUp() {
   addEventListener("EnterStore", platform::EventListener(this, &GameApp::onEnterStore));
   addEventListener("PersonInDoor", platform::EventListener(this, &GameApp::onPersonInDoor));
   addEventListener("ShowUnlock", platform::EventListener(this, &GameApp::onShowUnlock));
-  addEventListener("WangYuanJing", platform::EventListener(this, &GameApp::onLeftForLater));
+  addEventListener("WangYuanJing", platform::EventListener(this, &GameApp::onWangYuanJing));
   addEventListener("PlayAnimation", platform::EventListener(this, &GameApp::onPlayAnimation));
 }
 
@@ -427,6 +428,24 @@ void GameApp::onShowEgg(platform::Event& e) {
   treat->moveByAndRelease({0, 100}, nullptr);
 }
 
+void GameApp::onWangYuanJing(platform::Event& e) {
+  auto* ex = dynamic_cast<app::ExEvent*>(&e);
+  app::Subsystems::online().showBack(true);
+  if (!telescope_) {
+    telescope_ = platform::ClassRegistry::instance().create(gameapp::ITelescopeView::CLASS_NAME);
+    if (!dynamic_cast<gameapp::ITelescopeView*>(telescope_.get())) {
+      log("no telescope view to show");
+      telescope_.reset();
+      app::Subsystems::online().showBack(false);
+      return;
+    }
+  }
+  addChild(telescope_);
+  auto* view = dynamic_cast<gameapp::ITelescopeView*>(telescope_.get());
+  if (ex && ex->_data && ex->_data->has("id")) view->showSpecial(int(ex->_data->number("id")));
+  else view->show();
+}
+
 void GameApp::onPlayAnimation(platform::Event& e) {
   auto* ex = dynamic_cast<app::ExEvent*>(&e);
   std::string animation = ex && ex->_data ? ex->_data->text("animation") : "";
@@ -442,11 +461,6 @@ void GameApp::onPlayAnimation(platform::Event& e) {
   if (!play) return;
   effectLayer->addChild(play);
   play->show();
-}
-
-void GameApp::onLeftForLater(platform::Event& e) {
-  // The telescope and the overlays answer these once they exist.
-  log("request", e.type(), "is not handled yet");
 }
 
 }  // namespace engine

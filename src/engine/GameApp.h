@@ -127,7 +127,7 @@ class GameApp : public app::IClipActivity {
   void onShowSmoke(platform::Event& e);
   void onBalloonBombed(platform::Event& e);
   void onShowEgg(platform::Event& e);
-  void onLeftForLater(platform::Event& e);
+  void onWangYuanJing(platform::Event& e);
   void onPlayAnimation(platform::Event& e);
   void onLamp(platform::Event& e) { (void)e; }
   void onEnterStore(platform::Event& e);
@@ -164,6 +164,11 @@ class GameApp : public app::IClipActivity {
   double tickedMs_ = 0;
   // A fade back that has not ended yet (a new transition can cut it short).
   bool fadingBack_ = false;
+  // The view through the ship's telescope, made on its first request and kept on top.
+  std::shared_ptr<platform::DisplayObject> telescope_;
+
+ public:
+  platform::DisplayObject* telescope() const { return telescope_.get(); }
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "world/common/DayNightSwitcher.h"
 #include "world/common/GiftClasses.h"
 #include "world/common/MagicBaoBing.h"
+#include "world/haidaochuan/HaidaochuanClasses.h"
+#include "world/haidi/HaidiClasses.h"
 #include "world/kejiguan/KejiguanClasses.h"
 #include "world/outdoor/BeachClasses.h"
 #include "world/outdoor/HandTool.h"
@@ -20,6 +22,7 @@
 #include "world/outdoor/TambrilaDark.h"
 #include "world/outdoor/YeZi.h"
 #include "world/outdoor/YeZiShu.h"
+#include "world/quest/QuestClasses.h"
 #include "world/shangdian/ShangdianClasses.h"
 #include "world/stores/StoreClasses.h"
 
@@ -35,6 +38,9 @@ void registerWorldClasses(platform::ClassRegistry& r) {
   stores::registerStoreClasses(r);
   common::registerCameraClasses(r);
   kejiguan::registerKejiguanClasses(r);
+  haidi::registerHaidiClasses(r);
+  haidaochuan::registerHaidaochuanClasses(r);
+  quest::registerQuestClasses(r);
   shangdian::registerShangdianClasses(r);
   biaoyanguan::registerBiaoyanguanClasses(r);
   r.add<LuDeng>(LuDeng::CLASS_NAME);

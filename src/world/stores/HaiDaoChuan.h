@@ -2,6 +2,7 @@
 // The pirate ship: a place with a strip background and a sun-and-moon switcher.
 #include <string>
 
+#include "world/haidaochuan/HaidaochuanClasses.h"
 #include "world/stores/StripStore.h"
 
 namespace world::stores {
@@ -26,6 +27,7 @@ class HaiDaoChuan : public StripStore {
     StripStore::initUI();
     // Things dropped at the ship's right end stop short of its bow.
     maxX = MAX_X;
+    if (container) world::haidaochuan::setUpShip(*container);
     buildStrips();
   }
   double artWidth() const override { return ART_WIDTH; }

@@ -297,10 +297,12 @@ TEST_F(GameAppTest, ShowsASmokePuffWhereAsked) {
   auto* puff = game_->effectLayer->getChildAt(0);
   EXPECT_NEAR(puff->localToGlobal({0, 0}).x, 700, 1e-6);
   EXPECT_EQ(puff->scaleX, 0.65);
-  // Requests of the telescope and overlays are heard and left for them.
+  // The telescope's request opens its view on top of the world view.
   app::ExEvent look("WangYuanJing", app::makePayload(), true);
   game_->floor()->dispatchEvent(look);
-  EXPECT_TRUE(traced("WangYuanJing"));
+  ASSERT_NE(game_->telescope(), nullptr);
+  EXPECT_TRUE(game_->telescope()->visible);
+  EXPECT_EQ(game_->getChildAt(game_->numChildren() - 1), game_->telescope());
 }
 
 TEST_F(GameAppTest, AResizeKeepsTheScrollUntilTheNextScroll) {
