@@ -97,11 +97,23 @@ void GameApp::constructed() {
   }
   darkLayer->visible = false;
   addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &GameApp::onAddedToStage));
+  addEventListener(platform::Event::REMOVED_FROM_STAGE, platform::EventListener(this, &GameApp::onRemovedFromStage));
 }
 
 void GameApp::onAddedToStage(platform::Event& e) {
   if (e.target() != this || setUp_) return;
   setUp();
+}
+
+// The stage may go before the view does: a finger still down on it is lifted now, while the
+// stage can still be told to stop sending its moves.
+void GameApp::onRemovedFromStage(platform::Event& e) {
+  if (e.target() != this) return;
+  releaseAllDrag();
+  pan_.release(pan_.touchedId());
+  pan_.stop();
+  listenPanStage(false);
+  updateTicking();
 }
 
 void GameApp::setUp() {

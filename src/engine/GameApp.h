@@ -104,6 +104,7 @@ class GameApp : public app::IClipActivity {
 
  private:
   void onAddedToStage(platform::Event& e);
+  void onRemovedFromStage(platform::Event& e);
   void setUp();
   void layout(app::Payload&);
   void doLayout();

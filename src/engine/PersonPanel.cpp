@@ -78,6 +78,7 @@ void PersonPanel::constructed() {
   for (int id : START_ROW) list_->addChild(personRefs_[id - 1]);
   list_->visible = false;
   addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &PersonPanel::onAddedToStage));
+  addEventListener(platform::Event::REMOVED_FROM_STAGE, platform::EventListener(this, &PersonPanel::onRemovedFromStage));
 }
 
 std::shared_ptr<Person> PersonPanel::getPerson(int id) const {
@@ -99,6 +100,15 @@ void PersonPanel::adoptStrays() {
 }
 
 // ---- set-up and layout ----
+
+// The stage may go before the tray does: its fingers are forgotten while the stage can still be
+// told to stop sending their moves.
+void PersonPanel::onRemovedFromStage(platform::Event& e) {
+  if (e.target() != this) return;
+  touchedArr_.clear();
+  slideItem_.reset();
+  listenStage(false);
+}
 
 void PersonPanel::onAddedToStage(platform::Event& e) {
   if (e.target() != this || setUp_) return;

@@ -90,6 +90,7 @@ class PersonPanel : public platform::MovieClip {
     double dx = 0;
   };
   void onAddedToStage(platform::Event& e);
+  void onRemovedFromStage(platform::Event& e);
   void layoutNextFrame();
   void onLayoutFrame(platform::Event& e);
   void layout();

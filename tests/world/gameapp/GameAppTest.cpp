@@ -287,6 +287,24 @@ TEST_F(GameAppTest, ReleasingEveryDragEndsThemAll) {
   EXPECT_EQ(floorX(), 0);
 }
 
+TEST_F(GameAppTest, TheStageGoingWithFingersDownLetsThemGoAndForgetsTheStage) {
+  startWorld();
+  openTray();
+  auto a = lying({500, 500});
+  script("down 1 " + centre(*a));
+  script("down 2 1500 450");
+  script("down 3 " + centre(*person(1)));
+  ASSERT_EQ(game_->dragedArr.size(), 1u);
+  ASSERT_TRUE(game_->pan().isSliding());
+  dropStage();
+  EXPECT_TRUE(game_->dragedArr.empty());
+  EXPECT_EQ(a->count("Handled"), 1);
+  EXPECT_FALSE(game_->pan().isSliding());
+  // Neither the view nor the tray reaches for the stage that has gone.
+  GameApp::resetInstance();
+  PersonPanel::resetInstance();
+}
+
 TEST_F(GameAppTest, ShowsASmokePuffWhereAsked) {
   startWorld();
   auto data = app::makePayload();

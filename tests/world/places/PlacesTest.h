@@ -53,6 +53,16 @@ class PlacesTest : public WorldTest {
     return p;
   }
   bool inTray(int id) const { return person(id)->parent() == tray()->personList(); }
+  // Scrolls the place as a pan would, so that a point of `o` stands mid-screen (or as near as
+  // the place's ends allow), and returns where a finger now presses it.
+  platform::Point scrollToShow(const platform::DisplayObject& o, platform::Point local = {}) {
+    game_->moveFloors(stage_->stageWidth() / 2.0 - o.localToGlobal(local).x);
+    frames(1);
+    platform::Point p = o.localToGlobal(local);
+    EXPECT_TRUE(p.x >= 0 && p.x <= stage_->stageWidth() && p.y >= 0 && p.y <= stage_->stageHeight())
+        << "still off screen at " << at(p);
+    return p;
+  }
 
   // To black, the pause, back, and a frame to spare.
   static constexpr double FULL_FADE_MS = 1400;

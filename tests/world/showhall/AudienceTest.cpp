@@ -76,7 +76,7 @@ TEST_F(AudienceTest, TheBeautyChairPicturesItsSitterAndAPressLiftsItOut) {
   auto* pic = chair->child<platform::MovieClip>("p");
   EXPECT_EQ(pic->currentFrame(), pic->totalFrames());
   // A press on the empty chair goes on to the world view.
-  Point press = stageOf(*pic, {51, -60});
+  Point press = scrollToShow(*pic, {51, -60});
   script("down 1 " + at(press));
   EXPECT_TRUE(game_->dragedArr.empty());
   EXPECT_TRUE(game_->pan().isSliding());
@@ -162,7 +162,7 @@ TEST_F(AudienceTest, TwoQuickPressesOnTheMachineMakeOnePopcornWithinTheCounter) 
   auto* shop = fixture<byg::PopCornShop>("popCornShop");
   auto* machine = shop->child<byg::BaoMiHuaMachine>("machine");
   ASSERT_TRUE(machine);
-  Point press = stageOf(*machine, {0, -80});
+  Point press = scrollToShow(*machine, {0, -80});
   int before = shop->objContainer().numChildren();
   script("tap " + at(press) + " 1");
   EXPECT_TRUE(machine->isBusy());
