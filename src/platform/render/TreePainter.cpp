@@ -399,21 +399,25 @@ void TreePainter::paintOwn(const DisplayObject& o, const Matrix& m, double alpha
       Rectangle box{0, 0, double(bd.width()), double(bd.height())};
       if (deviceBox(m, box).intersect(clip_).empty()) return;
       bool smooth = b->smoothing || forceSmoothing_;
-      Matrix at = m;
       if (!bd.transparent() && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
         // An opaque picture goes on at whole pixels: at its own size that is a plain copy
         // without filtering and without shimmer while it pans; scaled, it is made at the
         // screen's scale once and then copied the same way.
-        if (std::abs(m.a - 1) < 1e-9 && std::abs(m.d - 1) < 1e-9) {
-          at = {1, 0, 0, 1, std::round(m.tx), std::round(m.ty)};
-          smooth = false;
-        } else if (cache_ && blitCached(&bd, stamp::mix(stamp::ofBitmap(&bd), smooth), m, box, alpha, op,
-                                        [&](cairo_t* c) { graphics_.paintBitmap(c, bd, box, smooth, 1); }, true)) {
+        bool unscaled = std::abs(m.a - 1) < 1e-9 && std::abs(m.d - 1) < 1e-9;
+        if (unscaled && GraphicsPainter::isBounded(op)) {
+          cairo_save(cr_);
+          cairo_set_operator(cr_, op);
+          graphics_.copyOpaque(cr_, bd, int(std::round(m.tx)), int(std::round(m.ty)), alpha);
+          cairo_restore(cr_);
           return;
         }
+        if (!unscaled && cache_ &&
+            blitCached(&bd, stamp::mix(stamp::ofBitmap(&bd), smooth), m, box, alpha, op,
+                       [&](cairo_t* c) { graphics_.paintBitmap(c, bd, box, smooth, 1); }, true))
+          return;
       }
       cairo_save(cr_);
-      setMatrix(cr_, at);
+      setMatrix(cr_, m);
       cairo_set_operator(cr_, op);
       graphics_.paintBitmap(cr_, bd, box, smooth, alpha);
       cairo_restore(cr_);
