@@ -129,3 +129,46 @@ TEST(Window, NoVideoMeansAnErrorNotACrash) {
 }
 
 }  // namespace
+
+// After frames that changed nothing, a change reaches the window through its damaged region
+// alone, and the shot shows the moved square where it went and the backdrop where it was.
+TEST(Window, AChangeAfterStillFramesReachesTheScreen) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  char tmpl[] = "/tmp/seaside-window-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::string dir = tmpl, shot = dir + "/shot.png";
+  auto& settings = Settings::instance();
+  ASSERT_TRUE(settings.set("stageWidth", 320));
+  ASSERT_TRUE(settings.set("stageHeight", 200));
+  ASSERT_TRUE(settings.set("windowShot", shot));
+  ASSERT_TRUE(settings.set("windowQuitAfterMs", 5000));
+  ASSERT_TRUE(settings.set("saveDir", dir));
+  ASSERT_TRUE(settings.set("audio", false));
+  Stage stage;
+  stage.frameRate = 60;
+  auto back = make<Sprite>();
+  back->graphics.beginFill(0x2060C0);
+  back->graphics.drawRect(0, 0, 2000, 2000);
+  auto square = make<Sprite>();
+  square->graphics.beginFill(0xE03020);
+  square->graphics.drawRect(40, 40, 60, 60);
+  stage.addChild(back);
+  stage.addChild(square);
+  int frame = 0;
+  int hook = FrameLoop::instance().addPreFrame([&] {
+    if (++frame == 6) square->x = 150;
+    if (frame == 9) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  EXPECT_EQ(sdl::runWindow(stage), 0);
+  FrameLoop::instance().removePreFrame(hook);
+  cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << shot;
+  EXPECT_EQ(pixelAt(png, 220, 70), 0xE03020u);
+  EXPECT_EQ(pixelAt(png, 70, 70), 0x2060C0u);
+  cairo_surface_destroy(png);
+  fs::remove_all(dir);
+}
