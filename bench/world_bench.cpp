@@ -75,6 +75,13 @@ void still(benchmark::State& state, double floorX) {
   w.report(state);
 }
 void BM_WorldStillWholePixel(benchmark::State& state) { still(state, -3000); }
+// The tick alone, for the still frame to be held against.
+void BM_WorldTickOnly(benchmark::State& state) {
+  World w;
+  w.playScene(-3000.37);
+  measureFrameAgainstCopy(state, kW, kH, [&] { w.step(1); });
+  w.report(state);
+}
 void BM_WorldStillFractional(benchmark::State& state) { still(state, -3000.37); }
 
 // The floor creeps by a fraction of a pixel each frame, so it rests at a new fractional
@@ -132,6 +139,7 @@ void BM_WorldSetUp(benchmark::State& state) {
 
 BENCHMARK(BM_WorldStillWholePixel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldStillFractional)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldTickOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldCreeping)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldPanningByFling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldSetUp)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -101,7 +101,7 @@ PixelRect FrameDamage::diff() const {
 
 void FrameDamage::collectMasks(const DisplayObject& o) {
   if (o.mask) masks_.push_back(o.mask.get());
-  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+  if (auto* c = o.asContainer())
     for (auto& ch : c->children()) collectMasks(*ch);
 }
 
@@ -129,7 +129,7 @@ uint64_t FrameDamage::maskHash(const DisplayObject& o, const Matrix& m, int dept
     for (double v : {o.scrollRect->x, o.scrollRect->y, o.scrollRect->width, o.scrollRect->height})
       h = mix(h, bitsOf(v));
   if (depth < 64)
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (auto* c = o.asContainer())
       for (auto& ch : c->children()) h = mix(h, maskHash(*ch, ch->matrix().then(m), depth + 1));
   return h;
 }
@@ -140,7 +140,7 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
   Matrix m = o.matrix().then(parentM);
   if (!(alpha > 0) || !draw::usable(m)) return;
   alpha = std::min(alpha, 1.0);
-  const auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
+  const auto* cont = o.asContainer();
   bool own = draw::hasOwnContent(o);
   int kids = 0;
   if (cont)

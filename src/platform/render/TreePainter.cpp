@@ -158,7 +158,7 @@ bool TreePainter::opaqueCover(const DisplayObject& root, int w, int h) const {
       auto bx = m.transformBox(0, 0, b->bitmapData->width(), b->bitmapData->height());
       return bx.l <= 0 && bx.t <= 0 && bx.r >= w && bx.b >= h;
     }
-    auto* c = dynamic_cast<const DisplayObjectContainer*>(o);
+    auto* c = o->asContainer();
     if (!c || o->ownGraphics() || o->kind() != DisplayKind::Plain) return false;
     const DisplayObject* first = nullptr;
     for (auto& ch : c->children())
@@ -174,7 +174,7 @@ bool TreePainter::opaqueCover(const DisplayObject& root, int w, int h) const {
 
 void TreePainter::collectMasks(const DisplayObject& o) {
   if (o.mask) masks_.push_back(o.mask.get());
-  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+  if (auto* c = o.asContainer())
     for (auto& ch : c->children()) collectMasks(*ch);
 }
 
@@ -224,7 +224,7 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
   // Alpha and Erase act on the layer they sit in; with none they would punch through the frame.
   if ((blend == BlendMode::Alpha || blend == BlendMode::Erase) && !inLayer) blend = BlendMode::Normal;
 
-  const auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
+  const auto* cont = o.asContainer();
   bool own = hasOwnContent(o);
   int kids = 0;
   if (cont)
@@ -277,7 +277,7 @@ void TreePainter::paintGroup(const DisplayObject& o, const Matrix& m, const Matr
     cairo_push_group(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
     if (hasOwnContent(o)) paintOwn(o, m, 1, CAIRO_OPERATOR_OVER);
-    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (auto* cont = o.asContainer())
       for (auto& ch : cont->children()) paintNode(*ch, m, 1, true, false);
     cairo_pattern_t* content = cairo_pop_group(cr_);
     cairo_pattern_t* maskPat = nullptr;
@@ -383,7 +383,7 @@ void TreePainter::paintMaskTree(const DisplayObject& o, const Matrix& parentM, b
         if (const Graphics* g = o.ownGraphics()) graphics_.paint(cr_, *g, 1, true);
         break;
     }
-    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (auto* cont = o.asContainer())
       for (auto& ch : cont->children()) paintMaskTree(*ch, m, false);
   }
   cairo_restore(cr_);
