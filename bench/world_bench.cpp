@@ -1,8 +1,11 @@
-// One full outdoor frame at 1920 by 1080 (the frame loop's tick, tweens, clips and the world
-// view's motions, then the render) with the tray open and the thirteen characters out on the
-// beach, against the cost of copying one frame buffer. Also the one-off set-up of the outdoor
-// floor, which cuts its background into strips.
+// The game's real frame at 1920 by 1080: the frame loop's tick (tweens, clips, the world
+// view's motions) and then the render as the window does it, with the game's own root and
+// layers, the tray open and the thirteen characters standing on the visible beach. Each case
+// prints its ratio to a hot frame-buffer copy measured in the same run. Also the one-off
+// set-up of the world view.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "BenchWorld.h"
 #include "FrameVsCopy.h"
@@ -13,49 +16,115 @@ namespace {
 constexpr int kW = BenchWorld::W, kH = BenchWorld::H;
 
 struct World : BenchWorld {
+  platform::Renderer frame{kW, kH};
+
   World() : BenchWorld("world-bench-save") { step(2); }
-  // All thirteen out of the tray and standing on the visible beach; the tray open.
-  void playScene() {
+
+  // The floor at `floorX`, all thirteen out of the tray and standing on the visible beach,
+  // the tray open; then a few frames so that everything settles.
+  void playScene(double floorX) {
+    game->moveFloors(floorX - game->floor()->x);
     auto tray = engine::PersonPanel::getInstance();
     auto& grd = ground();
     for (int id = 1; id <= 13; ++id) {
       auto p = tray->getPerson(id);
-      p->x = 120 + (id - 1) * 140;
-      p->y = 720 + (id % 3) * 110;
+      auto at = grd.globalToLocal({120.0 + (id - 1) * 140, 720.0 + (id % 3) * 110});
+      p->x = at.x, p->y = at.y;
       p->stopMove();
       grd.addChild(p);
     }
-    stage->pointerDown(1, 90, 1012);
-    stage->pointerUp(1, 90, 1012);
+    auto b = tray->btn()->getBounds(stage.get());
+    double bx = b.x + b.width / 2, by = b.y + b.height / 2;
+    stage->pointerDown(1, bx, by);
+    stage->pointerUp(1, bx, by);
     step(24);
+    show();
+    frame.resetStats();
+    damaged = 0, shown = 0;
+  }
+  // What the window does after a tick: draws what changed.
+  void show() {
+    auto d = frame.renderChanges(*stage);
+    damaged += double(d.area()) / (double(kW) * kH);
+    ++shown;
+  }
+  double damaged = 0;  // screens drawn, summed
+  int shown = 0;
+  void tickAndShow() {
+    step(1);
+    show();
+  }
+  void report(benchmark::State& state) const {
+    state.counters["tray_open"] = engine::PersonPanel::getInstance()->isOpen() ? 1 : 0;
+    state.counters["floor_x"] = game->floor()->x;
+    state.counters["drawn_per_frame"] = shown ? damaged / shown : 0;
+    auto st = frame.stats();
+    double n = shown ? shown : 1;
+    state.counters["hits_per_frame"] = double(st.hits) / n;
+    state.counters["misses_per_frame"] = double(st.misses) / n;
+    state.counters["direct_per_frame"] = double(st.direct) / n;
+    state.counters["cache_MB"] = double(st.bytes) / (1 << 20);
   }
 };
 
-void BM_OutdoorFrame1080p(benchmark::State& state) {
+// Nothing moves: the frame should cost its tick only.
+void still(benchmark::State& state, double floorX) {
   World w;
-  w.playScene();
-  platform::Renderer r(kW, kH);
-  r.render(*w.stage);
+  w.playScene(floorX);
+  measureFrameAgainstCopy(state, kW, kH, [&] { w.tickAndShow(); });
+  w.report(state);
+}
+void BM_WorldStillWholePixel(benchmark::State& state) { still(state, -3000); }
+// The tick alone, for the still frame to be held against.
+void BM_WorldTickOnly(benchmark::State& state) {
+  World w;
+  w.playScene(-3000.37);
+  measureFrameAgainstCopy(state, kW, kH, [&] { w.step(1); });
+  w.report(state);
+}
+void BM_WorldStillFractional(benchmark::State& state) { still(state, -3000.37); }
+
+// The floor creeps by a fraction of a pixel each frame, so it rests at a new fractional
+// offset every time.
+void BM_WorldCreeping(benchmark::State& state) {
+  World w;
+  w.playScene(-3000.25);
+  double dir = -0.37;
   measureFrameAgainstCopy(state, kW, kH, [&] {
-    w.step(1);
-    r.render(*w.stage);
+    w.game->moveFloors(dir);
+    if (w.game->floor()->x <= -3400 || w.game->floor()->x >= -2600) dir = -dir;
+    w.tickAndShow();
   });
-  state.counters["tray_open"] = engine::PersonPanel::getInstance()->isOpen() ? 1 : 0;
+  w.report(state);
 }
 
-// The same frame while the scene pans under a fling: strips are culled and the switcher moves.
-void BM_OutdoorFramePanning(benchmark::State& state) {
+// Panned by a finger and flung: the finger drags in fractional steps for a few frames, lets
+// go, and the fling slides the scene until it rests; then the same the other way.
+void BM_WorldPanningByFling(benchmark::State& state) {
   World w;
-  w.playScene();
-  platform::Renderer r(kW, kH);
-  r.render(*w.stage);
-  double dir = -1;
-  for (auto _ : state) {
-    w.game->moveFloors(dir * 60);
-    if (w.game->floor()->x <= w.game->minX || w.game->floor()->x >= 0) dir = -dir;
-    w.step(1);
-    r.render(*w.stage);
-  }
+  w.playScene(-3000.5);
+  double fingerX = 0, dir = -1;
+  int phase = 0;  // frames into the current gesture
+  measureFrameAgainstCopy(state, kW, kH, [&] {
+    constexpr double y = 420;
+    if (phase == 0) {
+      fingerX = dir < 0 ? 1400 : 500;
+      w.stage->pointerDown(7, fingerX, y);
+    }
+    if (phase < 8) {
+      fingerX += dir * 37.3;
+      w.stage->pointerMove(7, fingerX, y);
+    } else if (phase == 8) {
+      w.stage->pointerUp(7, fingerX, y);
+    }
+    w.tickAndShow();
+    if (++phase == 20) {
+      phase = 0;
+      double fx = w.game->floor()->x;
+      if (fx < -9000 || fx > -1500) dir = -dir;
+    }
+  });
+  w.report(state);
 }
 
 // Making the world view: the outdoor floor, its strips, the tray and its characters.
@@ -68,7 +137,10 @@ void BM_WorldSetUp(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OutdoorFrame1080p)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OutdoorFramePanning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldStillWholePixel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldStillFractional)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldTickOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldCreeping)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldPanningByFling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldSetUp)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

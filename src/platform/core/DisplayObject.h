@@ -81,6 +81,8 @@ class DisplayObject : public EventDispatcher {
   // The object's own drawing (not its children's).
   virtual const Graphics* ownGraphics() const { return nullptr; }
   virtual DisplayKind kind() const { return DisplayKind::Plain; }
+  // This object as a container, or null: cheaper than a cast on paths walked every frame.
+  virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
   // Own content's bounds in own space (empty when nothing is drawn).
   virtual Rectangle contentBounds() const;
   // Whether a point in own space lies on own content.
@@ -126,6 +128,7 @@ class DisplayObjectContainer : public DisplayObject {
  public:
   ~DisplayObjectContainer() override;
   bool mouseChildren = true;
+  const DisplayObjectContainer* asContainer() const override { return this; }
 
   // Adds on top, moving the child from its old parent (or to the top of this one).
   DisplayObject* addChild(const DisplayObjectPtr& child);

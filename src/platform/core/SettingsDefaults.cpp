@@ -34,6 +34,8 @@ Value settingsDefaults() {
       {"windowTitle", "Seaside"},
       {"windowQuitAfterMs", 0},
       {"windowShot", ""},
+      // Prints how steadily frames reached the screen when the window closes.
+      {"windowFrameStats", false},
       // The class the window and `start` without a name begin with (empty: the game's root);
       // the film stage's address and full screen (cartoons.demo::FilmDemo).
       {"rootClass", ""},

@@ -132,6 +132,21 @@ void GraphicsPainter::paintBitmap(cairo_t* cr, const BitmapData& bmp, const Rect
   cairo_restore(cr);
 }
 
+void GraphicsPainter::copyOpaque(cairo_t* cr, const BitmapData& bmp, int x, int y, double alpha) {
+  cairo_surface_t* s = bitmaps_.get(bmp);
+  if (!s) return;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  // Opaque pixels over anything are the pixels themselves: a copy, the cheapest composite.
+  if (alpha >= 1 && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, s, x, y);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr, x, y, bmp.width(), bmp.height());
+  cairo_clip(cr);
+  cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0, 1.0));
+  cairo_restore(cr);
+}
+
 bool GraphicsPainter::isBounded(cairo_operator_t op) {
   return !(op == CAIRO_OPERATOR_CLEAR || op == CAIRO_OPERATOR_SOURCE || op == CAIRO_OPERATOR_IN ||
            op == CAIRO_OPERATOR_OUT || op == CAIRO_OPERATOR_DEST_IN || op == CAIRO_OPERATOR_DEST_ATOP);

@@ -20,6 +20,8 @@ class GraphicsPainter {
   void paintItem(cairo_t* cr, const GraphicsItem& it, double alpha, bool maskMode, bool forceSmoothing);
   // A bitmap scaled into a box (the box is the bitmap's size for a Bitmap object).
   void paintBitmap(cairo_t* cr, const BitmapData& bmp, const Rectangle& box, bool smoothing, double alpha);
+  // An opaque bitmap copied unscaled with its top left at whole device pixel (x, y).
+  void copyOpaque(cairo_t* cr, const BitmapData& bmp, int x, int y, double alpha);
 
   static void setColour(cairo_t* cr, uint32_t rgb, double alpha);
   // Whether an operator leaves pixels outside the drawn shape alone.

@@ -50,6 +50,7 @@ struct Renderer::Impl {
   TreePainter painter;
   bool cacheOn = true;
   TreePainter direct;
+  FrameDamage damage;
 
   Impl()
       : cache(cacheLimitFromSettings()),
@@ -72,6 +73,25 @@ struct Renderer::Impl {
     if (w != width || h != height) traceTagged("Renderer", "frame size clamped", width, height);
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cr = cairo_create(surface);
+    damage.reset();
+  }
+
+  void paint(const DisplayObject& root, uint32_t background, const PixelRect* region) {
+    cache.beginFrame();
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    (cacheOn ? painter : direct).paint(cr, w, h, root, Matrix{}, true, &background, region);
+    cairo_surface_flush(surface);
+    cache.endFrame();
+    bitmaps.endFrame();
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+      // A cairo error sticks to its context; start the next frame with a fresh one, and draw
+      // it whole since this one may be unfinished.
+      traceTagged("Renderer", "cairo error", cairo_status_to_string(cairo_status(cr)));
+      cairo_destroy(cr);
+      cr = cairo_create(surface);
+      damage.reset();
+    }
   }
 };
 
@@ -88,21 +108,18 @@ void Renderer::resize(int width, int height) {
 }
 
 void Renderer::render(const DisplayObject& root, uint32_t background) {
+  impl_->damage.update(root, impl_->w, impl_->h, background);
+  impl_->paint(root, background, nullptr);
+}
+
+PixelRect Renderer::renderChanges(const DisplayObject& root, uint32_t background) {
   Impl& im = *impl_;
-  cairo_t* cr = im.cr;
-  im.cache.beginFrame();
-  cairo_identity_matrix(cr);
-  cairo_reset_clip(cr);
-  (im.cacheOn ? im.painter : im.direct).paint(cr, im.w, im.h, root, Matrix{}, true, &background);
-  cairo_surface_flush(im.surface);
-  im.cache.endFrame();
-  im.bitmaps.endFrame();
-  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-    // A cairo error sticks to its context; start the next frame with a fresh one.
-    traceTagged("Renderer", "cairo error", cairo_status_to_string(cairo_status(cr)));
-    cairo_destroy(cr);
-    im.cr = cairo_create(im.surface);
-  }
+  PixelRect d = im.damage.update(root, im.w, im.h, background);
+  if (d.empty()) return d;
+  // Most of the frame: drawing it whole costs no more and needs no clip.
+  if (d.area() * 10 >= (long long)im.w * im.h * 7) d = {0, 0, im.w, im.h};
+  im.paint(root, background, &d);
+  return d;
 }
 
 const uint32_t* Renderer::pixels() const {

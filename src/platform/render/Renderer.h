@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/DisplayObject.h"
+#include "platform/render/FrameDamage.h"
 
 namespace platform {
 
@@ -32,6 +33,10 @@ class Renderer {
   void resize(int width, int height);
   // Draws a whole tree, the root's own matrix applied, over `background` (0xAARRGGBB).
   void render(const DisplayObject& root, uint32_t background = 0xFF000000);
+  // The same frame, drawing only where it differs from the frame drawn before (by either
+  // call); returns that region, empty when the frame buffer already shows the tree, so that a
+  // window can skip the upload and the present too.
+  PixelRect renderChanges(const DisplayObject& root, uint32_t background = 0xFF000000);
 
   // Premultiplied ARGB32 in native byte order (cairo's layout), `stride` bytes a row.
   const uint32_t* pixels() const;

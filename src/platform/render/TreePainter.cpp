@@ -8,22 +8,20 @@
 #include "platform/core/BitmapData.h"
 #include "platform/core/TextField.h"
 #include "platform/render/BitmapSurfaces.h"
+#include "platform/render/ContentStamp.h"
 #include "platform/render/RasterCache.h"
 #include "platform/render/TextPainter.h"
 
 namespace platform {
 
 namespace {
-// Antialiased edges reach a little past the measured bounds.
-constexpr double kPad = 2;
+using draw::usable;
+using stamp::mix;
+constexpr double kPad = draw::kEdgePad;
 // Largest side of a cached surface; bigger content is drawn directly.
 constexpr int kMaxCacheSide = 4096;
-
-bool usable(const Matrix& m) {
-  double det = m.a * m.d - m.b * m.c;
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty) && std::abs(det) > 1e-12;
-}
+// Content at least this many pixels on each side is cached at whole pixels only.
+constexpr double kWholePixelSide = 96;
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
@@ -52,22 +50,10 @@ const DisplayObject* topOf(const DisplayObject* o) {
   return o;
 }
 
-uint64_t mix(uint64_t h, uint64_t v) {
-  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-  return h;
-}
-
-uint64_t bitsOf(double d) {
-  uint64_t u;
-  static_assert(sizeof u == sizeof d);
-  std::memcpy(&u, &d, sizeof u);
-  return u;
-}
-
 // Whether a surface of this content beats drawing it again, and the stamp that changes with it.
 bool worthCaching(const Graphics& g, double deviceArea, uint64_t& stamp) {
   bool text = false, bitmapsOnly = true, plainRects = true;
-  stamp = g.version();
+  stamp = stamp::ofGraphics(g);
   for (auto& it : g.items()) {
     switch (it.kind) {
       case GraphicsItem::Text:
@@ -75,8 +61,6 @@ bool worthCaching(const Graphics& g, double deviceArea, uint64_t& stamp) {
         bitmapsOnly = false;
         break;
       case GraphicsItem::Bitmap:
-        // The Graphics version does not see the bitmap's pixels change.
-        if (it.bitmap) stamp = mix(mix(stamp, reinterpret_cast<uintptr_t>(it.bitmap.get())), it.bitmap->version());
         break;
       case GraphicsItem::Rect:
         bitmapsOnly = false;
@@ -94,17 +78,6 @@ bool worthCaching(const Graphics& g, double deviceArea, uint64_t& stamp) {
   size_t n = g.items().size();
   if (plainRects && n <= 4) return false;
   return n >= 3 || deviceArea >= 256;
-}
-
-uint64_t textStamp(const TextField& tf) {
-  uint64_t h = std::hash<std::string_view>{}(tf.text);
-  h = mix(h, tf.textColor);
-  h = mix(h, bitsOf(tf.fontSize));
-  h = mix(h, bitsOf(tf.boxWidth));
-  h = mix(h, bitsOf(tf.boxHeight));
-  h = mix(h, uint64_t(tf.bold) | uint64_t(tf.autoSize) << 1 | uint64_t(tf.wordWrap) << 2 |
-                 uint64_t(static_cast<int>(tf.align)) << 3);
-  return h;
 }
 
 TextSpec specOf(const TextField& tf, const Rectangle& box, double alpha) {
@@ -135,13 +108,22 @@ TreePainter::TreePainter(TextPainter& text, BitmapSurfaces& bitmaps, RasterCache
     : text_(text), bitmaps_(bitmaps), cache_(cache), graphics_(text, bitmaps) {}
 
 void TreePainter::paint(cairo_t* cr, int width, int height, const DisplayObject& root, const Matrix& base,
-                        bool rootProps, const uint32_t* background) {
+                        bool rootProps, const uint32_t* background, const PixelRect* region) {
   cr_ = cr;
   root_ = &root;
   rootTop_ = topOf(&root);
   rootProps_ = rootProps;
   rootToDevice_ = rootProps ? root.matrix().then(base) : base;
   clip_ = {0, 0, double(width), double(height)};
+  cairo_save(cr);
+  if (region) {
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, region->x, region->y, region->w, region->h);
+    cairo_clip(cr);
+    clip_ = clip_.intersect({double(region->x), double(region->y), double(region->x + region->w),
+                             double(region->y + region->h)});
+  }
   masks_.clear();
   collectMasks(root);
   std::sort(masks_.begin(), masks_.end());
@@ -157,6 +139,7 @@ void TreePainter::paint(cairo_t* cr, int width, int height, const DisplayObject&
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   paintNode(root, base, 1, false, true);
+  cairo_restore(cr);
   cairo_restore(cr);
   cr_ = nullptr;
 }
@@ -175,7 +158,7 @@ bool TreePainter::opaqueCover(const DisplayObject& root, int w, int h) const {
       auto bx = m.transformBox(0, 0, b->bitmapData->width(), b->bitmapData->height());
       return bx.l <= 0 && bx.t <= 0 && bx.r >= w && bx.b >= h;
     }
-    auto* c = dynamic_cast<const DisplayObjectContainer*>(o);
+    auto* c = o->asContainer();
     if (!c || o->ownGraphics() || o->kind() != DisplayKind::Plain) return false;
     const DisplayObject* first = nullptr;
     for (auto& ch : c->children())
@@ -191,7 +174,7 @@ bool TreePainter::opaqueCover(const DisplayObject& root, int w, int h) const {
 
 void TreePainter::collectMasks(const DisplayObject& o) {
   if (o.mask) masks_.push_back(o.mask.get());
-  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+  if (auto* c = o.asContainer())
     for (auto& ch : c->children()) collectMasks(*ch);
 }
 
@@ -199,22 +182,7 @@ bool TreePainter::isMask(const DisplayObject* o) const {
   return !masks_.empty() && std::binary_search(masks_.begin(), masks_.end(), o);
 }
 
-bool TreePainter::hasOwnContent(const DisplayObject& o) const {
-  switch (o.kind()) {
-    case DisplayKind::Bitmap: {
-      auto* b = dynamic_cast<const Bitmap*>(&o);
-      return b && b->bitmapData && b->bitmapData->width() > 0 && b->bitmapData->height() > 0;
-    }
-    case DisplayKind::Text: {
-      auto* t = dynamic_cast<const TextField*>(&o);
-      return t && !t->text.empty();
-    }
-    default: {
-      const Graphics* g = o.ownGraphics();
-      return g && !g->empty();
-    }
-  }
-}
+bool TreePainter::hasOwnContent(const DisplayObject& o) const { return draw::hasOwnContent(o); }
 
 void TreePainter::clipLocal(const Matrix& m, const Rectangle& r) {
   setMatrix(cr_, m);
@@ -256,7 +224,7 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
   // Alpha and Erase act on the layer they sit in; with none they would punch through the frame.
   if ((blend == BlendMode::Alpha || blend == BlendMode::Erase) && !inLayer) blend = BlendMode::Normal;
 
-  const auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
+  const auto* cont = o.asContainer();
   bool own = hasOwnContent(o);
   int kids = 0;
   if (cont)
@@ -267,13 +235,9 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
   int parts = (own ? 1 : 0) + kids;
   if (parts == 0) return;
 
-  bool special = blend == BlendMode::Invert || blend == BlendMode::Subtract;
-  bool plainBlend = blend == BlendMode::Normal;
   // One part takes the alpha or the operator itself; several overlap, so they are composited
   // as one group first.
-  bool group = mask || special || blend == BlendMode::Layer || (parts >= 2 && (alpha < 1 || !plainBlend)) ||
-               (!plainBlend && !own);
-  if (group) {
+  if (draw::drawsAsGroup(blend, mask != nullptr, own, parts, alpha)) {
     paintGroup(o, m, parentM, alpha, blend, scroll, mask);
     return;
   }
@@ -313,7 +277,7 @@ void TreePainter::paintGroup(const DisplayObject& o, const Matrix& m, const Matr
     cairo_push_group(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
     if (hasOwnContent(o)) paintOwn(o, m, 1, CAIRO_OPERATOR_OVER);
-    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (auto* cont = o.asContainer())
       for (auto& ch : cont->children()) paintNode(*ch, m, 1, true, false);
     cairo_pattern_t* content = cairo_pop_group(cr_);
     cairo_pattern_t* maskPat = nullptr;
@@ -419,7 +383,7 @@ void TreePainter::paintMaskTree(const DisplayObject& o, const Matrix& parentM, b
         if (const Graphics* g = o.ownGraphics()) graphics_.paint(cr_, *g, 1, true);
         break;
     }
-    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (auto* cont = o.asContainer())
       for (auto& ch : cont->children()) paintMaskTree(*ch, m, false);
   }
   cairo_restore(cr_);
@@ -434,10 +398,28 @@ void TreePainter::paintOwn(const DisplayObject& o, const Matrix& m, double alpha
       const BitmapData& bd = *b->bitmapData;
       Rectangle box{0, 0, double(bd.width()), double(bd.height())};
       if (deviceBox(m, box).intersect(clip_).empty()) return;
+      bool smooth = b->smoothing || forceSmoothing_;
+      if (!bd.transparent() && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        // An opaque picture goes on at whole pixels: at its own size that is a plain copy
+        // without filtering and without shimmer while it pans; scaled, it is made at the
+        // screen's scale once and then copied the same way.
+        bool unscaled = std::abs(m.a - 1) < 1e-9 && std::abs(m.d - 1) < 1e-9;
+        if (unscaled && GraphicsPainter::isBounded(op)) {
+          cairo_save(cr_);
+          cairo_set_operator(cr_, op);
+          graphics_.copyOpaque(cr_, bd, int(std::round(m.tx)), int(std::round(m.ty)), alpha);
+          cairo_restore(cr_);
+          return;
+        }
+        if (!unscaled && cache_ &&
+            blitCached(&bd, stamp::mix(stamp::ofBitmap(&bd), smooth), m, box, alpha, op,
+                       [&](cairo_t* c) { graphics_.paintBitmap(c, bd, box, smooth, 1); }, true))
+          return;
+      }
       cairo_save(cr_);
       setMatrix(cr_, m);
       cairo_set_operator(cr_, op);
-      graphics_.paintBitmap(cr_, bd, box, b->smoothing || forceSmoothing_, alpha);
+      graphics_.paintBitmap(cr_, bd, box, smooth, alpha);
       cairo_restore(cr_);
       return;
     }
@@ -489,7 +471,7 @@ void TreePainter::paintTextField(const TextField& tf, const Matrix& m, double al
   Rectangle box = tf.contentBounds();
   if (deviceBox(m, box).intersect(clip_).empty()) return;
   if (cache_) {
-    if (blitCached(&tf, textStamp(tf), m, box, alpha, op,
+    if (blitCached(&tf, stamp::ofText(tf), m, box, alpha, op,
                    [this, &tf, &box](cairo_t* c) { text_.draw(c, specOf(tf, box, 1)); }))
       return;
     cache_->noteDirect();
@@ -502,7 +484,7 @@ void TreePainter::paintTextField(const TextField& tf, const Matrix& m, double al
 }
 
 bool TreePainter::blitCached(const void* id, uint64_t stamp, const Matrix& m, const Rectangle& bounds,
-                             double alpha, cairo_operator_t op, DrawRef draw) {
+                             double alpha, cairo_operator_t op, DrawRef draw, bool wholePixels) {
   if (bounds.isEmpty()) return false;
   // The surface holds the content under the object's scale, rotation and skew, so a blit is a
   // one to one copy of pixels. Resampling a turned surface would cost more than drawing it
@@ -513,10 +495,15 @@ bool TreePainter::blitCached(const void* id, uint64_t stamp, const Matrix& m, co
   uint64_t lk = 0;
   for (double v : {m.a, m.b, m.c, m.d}) lk = mix(lk, uint64_t(std::llround(v * 8192)));
   key.linearKey = lk;
-  // The surface is drawn at the quarter pixel the content sits at.
+  // The surface is drawn at the quarter pixel the content sits at, or at whole pixels where
+  // the quarters would not show: opaque pictures, and content large on the screen, whose
+  // edges a quarter pixel does not visibly move. One surface then serves instead of sixteen.
+  Matrix lin0{m.a, m.b, m.c, m.d, 0, 0};
+  auto shown = lin0.transformBox(bounds.x, bounds.y, bounds.width, bounds.height);
+  wholePixels = wholePixels || std::min(shown.r - shown.l, shown.b - shown.t) >= kWholePixelSide;
   double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
-  key.fx = int(std::llround(fx * 4)) & 3;
-  key.fy = int(std::llround(fy * 4)) & 3;
+  key.fx = wholePixels ? 0 : int(std::llround(fx * 4)) & 3;
+  key.fy = wholePixels ? 0 : int(std::llround(fy * 4)) & 3;
   fx = key.fx / 4.0;
   fy = key.fy / 4.0;
   const RasterCache::Entry* e = cache_->find(key);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/DisplayObject.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/GraphicsPainter.h"
 
 namespace platform {
@@ -40,9 +41,10 @@ class TreePainter {
   // Draws `root` into a width by height target. With rootProps the root's matrix, visibility,
   // alpha, blend mode, scrollRect and mask apply (a frame of the stage); without them only its
   // content and children are drawn, mapped by `base` (drawing into a bitmap). A background
-  // (0xAARRGGBB) replaces the target's pixels first.
+  // (0xAARRGGBB) replaces the target's pixels first. With a region, only the pixels inside
+  // it are touched (and only what reaches it is drawn).
   void paint(cairo_t* cr, int width, int height, const DisplayObject& root, const Matrix& base, bool rootProps,
-             const uint32_t* background = nullptr);
+             const uint32_t* background = nullptr, const PixelRect* region = nullptr);
 
  private:
   struct Box {
@@ -64,9 +66,9 @@ class TreePainter {
   void paintGraphics(const Graphics& g, const Matrix& m, double alpha, cairo_operator_t op);
   void paintTextField(const TextField& tf, const Matrix& m, double alpha, cairo_operator_t op);
   // Blits content from the cache, making the surface first when that pays; false means
-  // "draw it directly".
+  // "draw it directly". With wholePixels one surface serves every sub-pixel offset.
   bool blitCached(const void* id, uint64_t stamp, const Matrix& m, const Rectangle& bounds, double alpha,
-                  cairo_operator_t op, DrawRef draw);
+                  cairo_operator_t op, DrawRef draw, bool wholePixels = false);
   Matrix maskMatrix(const DisplayObject& mask, const Matrix& maskedParentM) const;
   void paintMaskTree(const DisplayObject& o, const Matrix& m, bool isRoot);
   void clipLocal(const Matrix& m, const Rectangle& r);

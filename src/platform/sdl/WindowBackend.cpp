@@ -38,6 +38,7 @@ struct Window {
   SDL_Cursor* arrow = nullptr;
   SDL_Cursor* hand = nullptr;
   int texW = 0, texH = 0;
+  bool texFresh = false;  // made since the last upload: it holds no frame yet
   ~Window() {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -51,6 +52,7 @@ struct Window {
     // Cairo's ARGB32 in native order is SDL's packed ARGB8888.
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     texW = w, texH = h;
+    texFresh = true;
     if (!texture) fail("cannot make the frame texture");
     return texture != nullptr;
   }
@@ -86,6 +88,35 @@ void writeShot(Window& win, const Renderer& frame, const std::string& path) {
   bool read = SDL_RenderReadPixels(win.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
   bool ok = read ? savePixelsPNG(pixels.data(), w, h, w * 4, path) : frame.savePNG(path);
   trace(std::string("[Window] shot ") + (ok ? "written to " : "failed: ") + path);
+}
+
+// Draws what changed and uploads that region; false when the window already shows the frame.
+bool prepareFrame(Window& win, Renderer& frame, Stage& stage) {
+  int w = stage.stageWidth(), h = stage.stageHeight();
+  if (w != frame.width() || h != frame.height()) frame.resize(w, h);
+  PixelRect d = frame.renderChanges(stage);
+  if (!win.ensureTexture(frame.width(), frame.height())) return false;
+  if (win.texFresh) d = {0, 0, frame.width(), frame.height()};
+  if (d.empty()) return false;
+  SDL_Rect r{d.x, d.y, d.w, d.h};
+  const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels()) + size_t(d.y) * size_t(frame.stride()) +
+                     size_t(d.x) * 4;
+  SDL_UpdateTexture(win.texture, &r, from, frame.stride());
+  win.texFresh = false;
+  return true;
+}
+
+void present(Window& win) {
+  SDL_RenderClear(win.renderer);
+  SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
+  SDL_RenderPresent(win.renderer);
+}
+
+// The window must be shown again although the frame did not change.
+bool needsRepaint(const SDL_Event& e) {
+  return e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                       e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                       e.window.event == SDL_WINDOWEVENT_RESTORED);
 }
 
 }  // namespace
@@ -126,31 +157,32 @@ int runWindow(Stage& stage) {
       bool hand = false;
       double quitAfter = settings.getNumber("windowQuitAfterMs");
       std::string shot = settings.getString("windowShot");
+      PresentTimes presents;
+      bool logPresents = settings.getBool("windowFrameStats");
       double started = Clock::instance().now();
-      bool quit = false;
+      bool quit = false, repaint = true;
       while (!quit) {
+        // The frame's work comes first and its present waits for the frame's time, so that
+        // however long the work took, frames reach the screen one period apart.
         pacer.setRate(stage.frameRate);
-        double wait = pacer.waitBeforeNext(Clock::instance().now());
-        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
-
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        while (SDL_PollEvent(&e)) {
           if (input.apply(e)) quit = true;
+          repaint = repaint || needsRepaint(e);
+        }
         if (quit) break;
 
         FrameLoop::instance().runFrame();
 
+        // A frame that changes nothing on the screen is neither drawn, uploaded nor presented.
         bool minimised = SDL_GetWindowFlags(win.window) & SDL_WINDOW_MINIMIZED;
-        if (!minimised) {
-          w = stage.stageWidth(), h = stage.stageHeight();
-          if (w != frame.width() || h != frame.height()) frame.resize(w, h);
-          frame.render(stage);
-          if (win.ensureTexture(w, h)) {
-            SDL_UpdateTexture(win.texture, nullptr, frame.pixels(), frame.stride());
-            SDL_RenderClear(win.renderer);
-            SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
-            SDL_RenderPresent(win.renderer);
-          }
+        bool changed = !minimised && prepareFrame(win, frame, stage);
+        double wait = pacer.waitBeforeNext(Clock::instance().now());
+        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+        if (!minimised && (changed || repaint) && win.texture && !win.texFresh) {
+          present(win);
+          presents.add(pacer.frameIndex(), Clock::instance().now());
+          repaint = false;
         }
         if (stage.handCursorWanted() != hand) {
           hand = !hand;
@@ -158,6 +190,11 @@ int runWindow(Stage& stage) {
         }
 
         if (quitAfter > 0 && Clock::instance().now() - started >= quitAfter) break;
+      }
+      if (logPresents) {
+        std::string text = "[Window] " + presents.summary(pacer.periodMs());
+        trace(text);
+        std::fprintf(stderr, "%s\n", text.c_str());
       }
       if (!shot.empty() && win.texture) writeShot(win, frame, shot);
       input.captureMouse(false);

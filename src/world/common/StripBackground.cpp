@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <cstring>
+
+#include "app/DayNightListener.h"
 #include "platform/core/BitmapData.h"
 #include "platform/core/Log.h"
 
@@ -31,37 +34,104 @@ double StripBackground::switcherX(double right, double w, double floorX, double 
 }
 
 namespace {
-std::shared_ptr<platform::Bitmap> cutOne(const platform::DisplayObject* picture, double x, double width,
-                                         const char* name) {
-  auto data = std::make_shared<platform::BitmapData>(static_cast<int>(std::ceil(width)),
-                                                     static_cast<int>(StripBackground::HEIGHT), true, 0x00FFFFFF);
-  if (picture) {
-    // At its place in the floor, without its own scale or rotation.
-    platform::Matrix m{1, 0, 0, 1, picture->x - x, picture->y - StripBackground::TOP};
-    data->draw(*picture, m, true);
-  }
-  auto bmp = platform::make<platform::Bitmap>(data, true);
-  bmp->name = name;
-  return bmp;
+using platform::Bitmap;
+using platform::BitmapData;
+
+// The part of a picture under one strip. A strip the picture covers wholly is kept opaque,
+// which the renderer copies at whole pixels instead of blending and filtering.
+std::shared_ptr<BitmapData> picturePart(const platform::DisplayObject* picture, double x, double width) {
+  int w = static_cast<int>(std::ceil(width)), h = static_cast<int>(StripBackground::HEIGHT);
+  auto data = std::make_shared<BitmapData>(w, h, true, 0x00FFFFFF);
+  if (!picture) return data;
+  // At its place in the floor, without its own scale or rotation.
+  platform::Matrix m{1, 0, 0, 1, picture->x - x, picture->y - StripBackground::TOP};
+  data->draw(*picture, m, true);
+  const uint32_t* px = data->pixels();
+  size_t n = size_t(w) * size_t(h);
+  for (size_t i = 0; i < n; ++i)
+    if ((px[i] >> 24) != 0xFF) return data;
+  auto opaque = std::make_shared<BitmapData>(w, h, false, 0xFF000000);
+  std::memcpy(opaque->pixels(), px, n * sizeof(uint32_t));
+  opaque->touch();
+  return opaque;
+}
+
+Bitmap* bitmapOf(platform::DisplayObject* o) { return dynamic_cast<Bitmap*>(o); }
+
+bool nightAsked() { return !app::DayNightListener::getInstance()->isDay(); }
+
+void makeNight(const StripBackground::Strip& s, const StripBackground::Pictures& pics) {
+  auto* day = bitmapOf(s.view->dayView());
+  auto* night = bitmapOf(s.view->nightView());
+  if (day && day->bitmapData && night && !night->bitmapData) night->bitmapData = picturePart(pics.night.get(), s.x, s.width);
 }
 }  // namespace
 
-void StripBackground::cut(const platform::DisplayObject* dayView, const platform::DisplayObject* nightView,
+bool StripBackground::Strip::made() const {
+  auto* day = bitmapOf(view->dayView());
+  return day && day->bitmapData;
+}
+
+void StripBackground::cut(platform::DisplayObject* dayView, platform::DisplayObject* nightView,
                           double coveredWidth, double visibleWidth) {
   strips.clear();
+  pictures_ = std::make_shared<Pictures>();
+  if (dayView) pictures_->day = dayView->self();
+  if (nightView) pictures_->night = nightView->self();
   for (const Span& s : plan(coveredWidth, visibleWidth)) {
     double w = s.covered + OVERLAP;
-    auto pair = platform::make<engine::ui::DayNight>(cutOne(dayView, s.x, w, "day"), cutOne(nightView, s.x, w, "night"));
+    auto day = platform::make<Bitmap>(nullptr, true), night = platform::make<Bitmap>(nullptr, true);
+    day->name = "day";
+    night->name = "night";
+    auto pair = platform::make<engine::ui::DayNight>(day, night);
     pair->name = "strip" + std::to_string(strips.size() + 1);
     pair->x = s.x;
     pair->y = TOP;
     strips.push_back({pair, s.x, w});
+    // A strip brought near by night gets its night pixels when night is asked for.
+    // Weak both ways: the callback must not keep its own owner alive.
+    std::weak_ptr<Pictures> pics = pictures_;
+    std::weak_ptr<engine::ui::DayNight> view = pair;
+    app::DayNightListener::getInstance()->addListener(
+        app::ListenerCallback::fn(pair.get(), [view, pics, x = s.x, w](app::Payload&) {
+          auto p = pics.lock();
+          auto v = view.lock();
+          if (p && v && nightAsked()) makeNight({v, x, w}, *p);
+        }));
   }
+  if (!strips.empty()) make(0);
+}
+
+void StripBackground::make(size_t i) {
+  if (i >= strips.size() || !pictures_) return;
+  Strip& s = strips[i];
+  if (auto* day = bitmapOf(s.view->dayView()); day && !day->bitmapData)
+    day->bitmapData = picturePart(pictures_->day.get(), s.x, s.width);
+  if (nightAsked()) makeNight(s, *pictures_);
+}
+
+void StripBackground::drop(size_t i) {
+  if (i >= strips.size()) return;
+  for (auto* o : {strips[i].view->dayView(), strips[i].view->nightView()})
+    if (auto* b = bitmapOf(o)) b->bitmapData.reset();
 }
 
 void StripBackground::cull(platform::DisplayObjectContainer& layer, double left, double right) {
-  for (auto& s : strips) {
+  double band = right - left;
+  if (!std::isfinite(band) || band < 1) band = FALLBACK_WIDTH;
+  bool madeAhead = false;
+  for (size_t i = 0; i < strips.size(); ++i) {
+    Strip& s = strips[i];
     bool on = shows(s.x, s.width, left, right);
+    if (on) {
+      make(i);
+    } else if (!s.made() && !madeAhead &&
+               shows(s.x, s.width, left - band * NEAR_SCREENS, right + band * NEAR_SCREENS)) {
+      make(i);
+      madeAhead = true;
+    } else if (s.made() && !shows(s.x, s.width, left - band * FAR_SCREENS, right + band * FAR_SCREENS)) {
+      drop(i);
+    }
     bool attached = s.view->parent() == &layer;
     if (on && !attached) layer.addChild(s.view);
     else if (!on && attached) layer.removeChild(s.view.get());

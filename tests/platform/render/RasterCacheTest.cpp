@@ -122,6 +122,24 @@ TEST(RasterCache, SecondFrameBlitsAndSharedArtIsOneSurface) {
   EXPECT_TRUE(near(r.pixel(4 * 45 + 20, 3), 0xFFFF8800, 8));
 }
 
+// Quarter pixels show on small content only: a large picture keeps one surface for every
+// sub-pixel offset, a small one a surface for each quarter.
+TEST(RasterCache, LargeContentKeepsOneSurfaceForEveryQuarterPixel) {
+  for (double side : {24.0, 160.0}) {
+    SCOPED_TRACE(side);
+    auto s = fancy(0x40A0FF, "boat");
+    s->scaleX = s->scaleY = side / 80;
+    auto root = make<Sprite>();
+    root->addChild(s);
+    Renderer r(400, 300);
+    for (double x : {100.0, 100.25, 100.5, 100.75}) {
+      s->x = x, s->y = 120;
+      r.render(*root);
+    }
+    EXPECT_EQ(r.stats().entries, side > 100 ? 1u : 4u);
+  }
+}
+
 TEST(RasterCache, ChangesShowAtOnce) {
   struct Case {
     const char* name;

@@ -25,21 +25,35 @@ uint32_t pixelAt(cairo_surface_t* s, int x, int y) {
   return reinterpret_cast<uint32_t*>(row)[x] & 0xFFFFFF;
 }
 
+// A 320 by 200 window on SDL's dummy video driver that shoots into a fresh folder and quits by
+// itself after 5 s should the test's own quit go missing.
+struct DummyWindow {
+  std::string dir, shot;
+  DummyWindow() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    char tmpl[] = "/tmp/seaside-window-XXXXXX";
+    if (mkdtemp(tmpl)) dir = tmpl;
+    shot = dir + "/shot.png";
+    auto& settings = Settings::instance();
+    settings.set("stageWidth", 320);
+    settings.set("stageHeight", 200);
+    settings.set("windowShot", shot);
+    settings.set("windowQuitAfterMs", 5000);
+    settings.set("saveDir", dir);
+    settings.set("audio", false);
+  }
+  ~DummyWindow() {
+    if (!dir.empty()) fs::remove_all(dir);
+  }
+};
+
 // The whole window loop on SDL's dummy video driver: events pushed into SDL's queue reach
 // the stage, the window follows a resize, closing flushes saved state, and the shot shows
 // what was presented.
 TEST(Window, RunsTheStageUntilQuitAndShootsWhatItPresented) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  char tmpl[] = "/tmp/seaside-window-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  std::string dir = tmpl, shot = dir + "/shot.png";
-  auto& settings = Settings::instance();
-  ASSERT_TRUE(settings.set("stageWidth", 320));
-  ASSERT_TRUE(settings.set("stageHeight", 200));
-  ASSERT_TRUE(settings.set("windowShot", shot));
-  ASSERT_TRUE(settings.set("windowQuitAfterMs", 5000));  // only if the quit below goes missing
-  ASSERT_TRUE(settings.set("saveDir", dir));
-  ASSERT_TRUE(settings.set("audio", false));
+  DummyWindow win;
+  ASSERT_FALSE(win.dir.empty());
+  const std::string& shot = win.shot;
 
   Stage stage;
   stage.frameRate = 60;
@@ -102,7 +116,6 @@ TEST(Window, RunsTheStageUntilQuitAndShootsWhatItPresented) {
   EXPECT_EQ(pixelAt(png, 70, 70), 0xE03020u);
   EXPECT_EQ(pixelAt(png, 300, 200), 0x2060C0u);
   cairo_surface_destroy(png);
-  fs::remove_all(dir);
 }
 
 TEST(Window, QuitsByItselfAfterTheSetTime) {
@@ -129,3 +142,37 @@ TEST(Window, NoVideoMeansAnErrorNotACrash) {
 }
 
 }  // namespace
+
+// After frames that changed nothing, a change reaches the window through its damaged region
+// alone, and the shot shows the moved square where it went and the backdrop where it was.
+TEST(Window, AChangeAfterStillFramesReachesTheScreen) {
+  DummyWindow win;
+  ASSERT_FALSE(win.dir.empty());
+  const std::string& shot = win.shot;
+  Stage stage;
+  stage.frameRate = 60;
+  auto back = make<Sprite>();
+  back->graphics.beginFill(0x2060C0);
+  back->graphics.drawRect(0, 0, 2000, 2000);
+  auto square = make<Sprite>();
+  square->graphics.beginFill(0xE03020);
+  square->graphics.drawRect(40, 40, 60, 60);
+  stage.addChild(back);
+  stage.addChild(square);
+  int frame = 0;
+  int hook = FrameLoop::instance().addPreFrame([&] {
+    if (++frame == 6) square->x = 150;
+    if (frame == 9) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  EXPECT_EQ(sdl::runWindow(stage), 0);
+  FrameLoop::instance().removePreFrame(hook);
+  cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << shot;
+  EXPECT_EQ(pixelAt(png, 220, 70), 0xE03020u);
+  EXPECT_EQ(pixelAt(png, 70, 70), 0x2060C0u);
+  cairo_surface_destroy(png);
+}

@@ -60,15 +60,20 @@ TEST_F(TambrilaTest, SetsItselfUpOnceOnTheWorldView) {
   EXPECT_EQ(f->getChildByName("areaViews"), nullptr);
   EXPECT_EQ(f->disableAreas.size(), 1u);
   EXPECT_GT(f->disableTrapezoids.size(), 10u);
-  // Nine strips for a 1920-wide screen, each 20 wider than its part and 1100 high.
+  // Nine strips for a 1920-wide screen, each 20 wider than its part and 1100 high; pixels
+  // only for those near the screen, and no night pixels by day.
   ASSERT_EQ(f->bgs.strips.size(), 9u);
+  EXPECT_TRUE(f->bgs.strips[0].made());
+  EXPECT_FALSE(f->bgs.strips[8].made());
   for (size_t i = 0; i < 9; ++i) {
     auto& s = f->bgs.strips[i];
+    f->bgs.make(i);
     auto* day = dynamic_cast<platform::Bitmap*>(s.view->dayView());
-    ASSERT_TRUE(day);
+    ASSERT_TRUE(day && day->bitmapData);
     EXPECT_EQ(day->bitmapData->height(), 1100);
     EXPECT_EQ(day->bitmapData->width(), i < 8 ? 2324 : 19500 - 8 * 2304 + 20);
     EXPECT_EQ(s.view->y, -10);
+    EXPECT_FALSE(dynamic_cast<platform::Bitmap*>(s.view->nightView())->bitmapData);
   }
   EXPECT_EQ(attachedStrips(), 1);
   EXPECT_EQ(f->yeziCount, 0);
@@ -77,9 +82,14 @@ TEST_F(TambrilaTest, SetsItselfUpOnceOnTheWorldView) {
 
 TEST_F(TambrilaTest, TheStripsHoldTheBackgroundPicture) {
   startWorld();
+  floor()->bgs.make(1);
+  app::DayNightListener::getInstance()->change();
   auto& s = floor()->bgs.strips[1];
   auto* day = dynamic_cast<platform::Bitmap*>(s.view->dayView());
   auto* night = dynamic_cast<platform::Bitmap*>(s.view->nightView());
+  ASSERT_TRUE(day->bitmapData && night->bitmapData);
+  // A picture that covers the strip is kept opaque.
+  EXPECT_FALSE(day->bitmapData->transparent());
   // Sky at the top, sand at the bottom, darker at night; the overlap strip is not empty.
   uint32_t sky = day->bitmapData->getPixel32(1000, 50), sand = day->bitmapData->getPixel32(1000, 1050);
   EXPECT_EQ(sky >> 24, 0xFFu);
@@ -106,6 +116,8 @@ TEST_F(TambrilaTest, PanningCullsTheStripsAndMovesTheSwitcher) {
   EXPECT_EQ(floor()->x, 1920 - 19500);
   // 17580..19500: the last strip and the one before it, which reaches past 17580.
   EXPECT_EQ(attachedStrips(), 2);
+  // Far strips hold no pixels; those on the screen do.
+  for (auto& s : floor()->bgs.strips) EXPECT_EQ(s.made(), s.x >= 13824) << s.x;
   game_->moveFloors(100000);
   EXPECT_EQ(floor()->x, 0);
 }
