@@ -68,20 +68,4 @@ void QuanXiTouYing::onTick(app::Payload&) {
   gotoAndStop(currentFrame() == FRAME_GOING_OFF ? FRAME_OFF : FRAME_ON);
 }
 
-void TouYingAnimal::constructed() {
-  addFrameScript(1, [this] {
-    stop();
-    auto* p = parent();
-    auto* gp = p ? p->parent() : nullptr;
-    auto* ggp = gp ? gp->parent() : nullptr;
-    double n = 1;
-    if (!ggp || !ggp->getNumber("animalType", n)) {
-      app::log(this, "no projector above the animal; showing animal 1");
-      n = 1;
-    }
-    int f = int(n);
-    if (f > 1 && f != currentFrame()) gotoAndStop(f);
-  });
-}
-
 }  // namespace world::kejiguan

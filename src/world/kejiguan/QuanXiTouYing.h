@@ -7,6 +7,7 @@
 
 #include "app/Payload.h"
 #include "engine/base/Click2Play.h"
+#include "world/common/TypeFrameClip.h"
 
 namespace world::kejiguan {
 
@@ -36,12 +37,12 @@ class QuanXiTouYing : public engine::base::Click2Play {
   std::shared_ptr<platform::MovieClip> ani_;
 };
 
-// The projected animal: a clip of one frame per animal that, on its frame 1, shows the
-// projector's current animal (the projector is three levels up).
-class TouYingAnimal : public platform::MovieClip {
+// The projected animal: a clip of one frame per animal that shows the projector's current
+// animal (the projector is three levels up).
+class TouYingAnimal : public common::TypeFrameClip {
  public:
   static constexpr const char* CLASS_NAME = "ui.kejiguan::TouYingAnimal";
-  void constructed() override;
+  TouYingAnimal() : TypeFrameClip("animalType", 3) {}
 };
 
 }  // namespace world::kejiguan
