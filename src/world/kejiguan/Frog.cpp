@@ -8,7 +8,6 @@
 #include "engine/events/DragEvent.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/timeline/ClassRegistry.h"
-#include "world/common/SteppedAnimation.h"
 #include "world/kejiguan/GoldenBall.h"
 
 namespace world::kejiguan {
@@ -74,8 +73,7 @@ void Frog::doAction(const platform::Value& a) {
 void Frog::startShow() {
   firstTime = false;
   gotoAndStop(FRAME_SHOW);
-  show_ = common::startSteppedAnimation(*this);
-  if (!show_) {
+  if (!show_.start(*this)) {
     app::log(this, "frame 3 has no show; the ball comes at once");
     gotoAndStop(FRAME_BALL);
     return;
@@ -84,10 +82,9 @@ void Frog::startShow() {
 }
 
 void Frog::onTick(app::Payload&) {
-  if (!show_) return;
+  if (!show_.running()) return;
   auto keep = self();
-  if (!common::stepAnimation(*show_)) return;
-  show_.reset();
+  if (!show_.advance()) return;
   app::Ticker::getInstance()->removeListener(&Frog::onTick, this);
   auto eggs = CaiDanController::getInstance();
   if (!eggs->isGot(CaiDanController::CAI_DAN_GOLDEN_BALL)) eggs->check(CaiDanController::CAI_DAN_GOLDEN_BALL);
