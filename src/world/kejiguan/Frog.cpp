@@ -2,12 +2,11 @@
 
 #include "app/Constant.h"
 #include "app/Log.h"
-#include "app/MouseTouch.h"
 #include "app/Ticker.h"
 #include "app/rewards/CaiDanController.h"
-#include "engine/events/DragEvent.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/timeline/ClassRegistry.h"
+#include "world/common/HandOut.h"
 #include "world/kejiguan/GoldenBall.h"
 
 namespace world::kejiguan {
@@ -32,13 +31,13 @@ bool Frog::pressOnBall(const platform::Point& stagePt) const {
 void Frog::onDown(platform::Event& e) {
   auto* pe = dynamic_cast<platform::PointerEvent*>(&e);
   if (currentFrame() == FRAME_BALL && pe && !isDestroyed() && pressOnBall(pe->stagePoint())) {
-    giveBall(e, pe->stagePoint());
+    giveBall(e);
     return;
   }
   InteractiveObj::onDown(e);
 }
 
-void Frog::giveBall(platform::Event& e, const platform::Point& stagePt) {
+void Frog::giveBall(platform::Event& e) {
   e.stopPropagation();
   auto keep = self();
   gotoAndStop(FRAME_IDLE);
@@ -47,15 +46,7 @@ void Frog::giveBall(platform::Event& e, const platform::Point& stagePt) {
     app::log(this, "no golden ball class; nothing to carry");
     return;
   }
-  platform::Point at = globalToLocal(stagePt);
-  ball->x = at.x, ball->y = at.y;
-  addChild(ball);
-  auto item = std::make_shared<engine::vo::TouchedPointItem>(ball);
-  item->touchedId = app::MouseTouch::touchId(e);
-  item->curPoint = stagePt;
-  item->touchedPoint = at;
-  engine::events::DragEvent start(engine::events::DragEvent::DRAG_START, nullptr, item);
-  dispatchEvent(start);
+  common::handOut(*this, ball, e);
 }
 
 void Frog::doAction(const platform::Value& a) {

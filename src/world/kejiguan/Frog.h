@@ -25,7 +25,7 @@ class Frog : public engine::base::InteractiveObj {
   void startShow();
   void onTick(app::Payload& tick);
   bool pressOnBall(const platform::Point& stagePt) const;
-  void giveBall(platform::Event& e, const platform::Point& stagePt);
+  void giveBall(platform::Event& e);
 
   bool firstTime = true;
   common::SteppedAni show_;
