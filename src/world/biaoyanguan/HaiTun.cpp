@@ -24,6 +24,14 @@ HaiTun::~HaiTun() {
   if (currentFrame() == HOOP && trick()) ViewAndSound::getInstance()->removeItem(FX_HU_LA_QUAN);
 }
 
+bool HaiTun::getNumber(std::string_view key, double& out) const {
+  if (key == "huLaQuanType") {
+    out = huLaQuanType;
+    return true;
+  }
+  return ShowAnimal::getNumber(key, out);
+}
+
 bool HaiTun::canAcceptItem(const engine::vo::TouchedPointItem& item) {
   if (!item.view || !isIdle()) return false;
   Point o = engine::base::positionIn(*item.view, *this);

@@ -17,6 +17,7 @@ class HaiTun : public ShowAnimal {
   ~HaiTun() override;
   // The kind of the hoop being spun, read by the hoop picture inside the trick.
   int huLaQuanType = 1;
+  bool getNumber(std::string_view key, double& out) const override;
 
   bool canAcceptItem(const engine::vo::TouchedPointItem& item) override;
   void handleDrop(engine::vo::TouchedPointItem& item) override;

@@ -30,6 +30,14 @@ void ShowAnimal::constructed() {
   app::Ticker::getInstance()->addListener(&ShowAnimal::onTick, this);
 }
 
+bool ShowAnimal::getNumber(std::string_view key, double& out) const {
+  if (key == "ballType") {
+    out = ballType;
+    return true;
+  }
+  return InteractiveContainer::getNumber(key, out);
+}
+
 bool ShowAnimal::isEating() const { return eat_ && eat_->currentFrame() < eat_->totalFrames(); }
 
 bool ShowAnimal::isIdle() const { return currentFrame() == 1 && !isEating(); }

@@ -19,6 +19,7 @@ class ShowAnimal : public engine::base::InteractiveContainer {
 
   // The kind of the ball being juggled, read by the ball picture inside the trick.
   int ballType = 1;
+  bool getNumber(std::string_view key, double& out) const override;
 
   void onDown(platform::Event& e) override;
   // On frame 1 and not eating.

@@ -5,7 +5,7 @@
 
 #include "app/Constant.h"
 #include "engine/base/InteractiveObj.h"
-#include "platform/timeline/MovieClip.h"
+#include "world/common/TypeFrameClip.h"
 
 namespace world::biaoyanguan {
 
@@ -71,31 +71,18 @@ class ShaoZi : public HandProp {
   static constexpr const char* CLASS_NAME = "ui.biaoyanguan::ShaoZi";
 };
 
-// A picture inside a trick: stops on frame 1, then shows the frame that the performing animal
-// (its grandparent) names for the toy it was given.
-class TypeFrameClip : public platform::MovieClip {
- public:
-  void constructed() override;
-
- protected:
-  // The kind the animal holds, 0 when the grandparent is no performer.
-  virtual int kindFrom(const platform::DisplayObject& animal) const = 0;
-};
-
-class BallTypeClip : public TypeFrameClip {
+// The pictures inside the tricks that show the kind of toy the performing animal (two levels
+// up) was given.
+class BallTypeClip : public common::TypeFrameClip {
  public:
   static constexpr const char* CLASS_NAME = "ui.biaoyanguan::BallType";
-
- protected:
-  int kindFrom(const platform::DisplayObject& animal) const override;
+  BallTypeClip() : TypeFrameClip("ballType", 2) {}
 };
 
-class HoopTypeClip : public TypeFrameClip {
+class HoopTypeClip : public common::TypeFrameClip {
  public:
   static constexpr const char* CLASS_NAME = "ui.biaoyanguan::HuLaQuanType";
-
- protected:
-  int kindFrom(const platform::DisplayObject& animal) const override;
+  HoopTypeClip() : TypeFrameClip("huLaQuanType", 2) {}
 };
 
 }  // namespace world::biaoyanguan

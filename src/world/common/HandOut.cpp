@@ -1,6 +1,5 @@
 #include "world/common/HandOut.h"
 
-#include "app/Constant.h"
 #include "app/MouseTouch.h"
 #include "engine/events/DragEvent.h"
 #include "engine/vo/TouchedPointItem.h"
@@ -13,10 +12,7 @@ platform::Point pressPoint(const platform::Event& e) {
   return pe ? pe->stagePoint() : platform::Point{};
 }
 
-int pressId(const platform::Event& e) {
-  int id = app::MouseTouch::touchId(e);
-  return id ? id : app::Constant::DEFAULT_TOUCHED_ID;
-}
+int pressId(const platform::Event& e) { return app::MouseTouch::touchId(e); }
 
 void handOut(platform::DisplayObjectContainer& parent, const std::shared_ptr<platform::DisplayObject>& obj,
              const platform::Event& press) {

@@ -11,7 +11,7 @@ namespace world::common {
 
 // The press's stage point (0, 0 for an event without a pointer).
 platform::Point pressPoint(const platform::Event& e);
-// The press's finger (the mouse's id when the event names none).
+// The press's finger (the mouse's id when the event names none); finger 0 is a finger too.
 int pressId(const platform::Event& e);
 // Adds `obj` to `parent` with its origin under the finger, then starts its drag.
 void handOut(platform::DisplayObjectContainer& parent, const std::shared_ptr<platform::DisplayObject>& obj,

@@ -1,6 +1,7 @@
 #pragma once
 // The animation a prop steps itself, one frame per tick, on the frames whose first child is
-// that frame's animation (the treasure boxes, the cannon).
+// that frame's animation (the treasure boxes, the cannon, the frog's show, the projector's
+// switch).
 #include <memory>
 
 #include "platform/timeline/MovieClip.h"

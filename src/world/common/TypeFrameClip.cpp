@@ -16,7 +16,7 @@ void TypeFrameClip::showChoice() {
   const platform::DisplayObject* a = this;
   for (int i = 0; i < depth_ && a; ++i) a = a->parent();
   double v = 0;
-  if (!a || !a->getNumber(field_, v)) {
+  if (!a || !a->getNumber(field_, v) || !std::isfinite(v)) {
     app::log(this, "no", field_, "above the picture; it stays on its frame");
     return;
   }

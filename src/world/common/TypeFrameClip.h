@@ -1,7 +1,8 @@
 #pragma once
 // A picture inside a prop that shows the prop's current choice: on its frame 1 it stops on the
 // frame given by a number field of an ancestor `depth` levels up (1 the parent). Made anew
-// whenever the prop's frame changes, it always shows the choice of that moment.
+// whenever the prop's frame changes, it always shows the choice of that moment. The places'
+// pictures of a kind (treasures, toys in a trick, sculptures, projected animals) are this.
 #include <string>
 
 #include "platform/timeline/MovieClip.h"

@@ -2,13 +2,11 @@
 
 #include "app/Constant.h"
 #include "app/Log.h"
-#include "app/MouseTouch.h"
 #include "app/Ticker.h"
 #include "app/rewards/CaiDanController.h"
-#include "engine/events/DragEvent.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/timeline/ClassRegistry.h"
-#include "world/common/SteppedAnimation.h"
+#include "world/common/HandOut.h"
 #include "world/kejiguan/GoldenBall.h"
 
 namespace world::kejiguan {
@@ -33,13 +31,13 @@ bool Frog::pressOnBall(const platform::Point& stagePt) const {
 void Frog::onDown(platform::Event& e) {
   auto* pe = dynamic_cast<platform::PointerEvent*>(&e);
   if (currentFrame() == FRAME_BALL && pe && !isDestroyed() && pressOnBall(pe->stagePoint())) {
-    giveBall(e, pe->stagePoint());
+    giveBall(e);
     return;
   }
   InteractiveObj::onDown(e);
 }
 
-void Frog::giveBall(platform::Event& e, const platform::Point& stagePt) {
+void Frog::giveBall(platform::Event& e) {
   e.stopPropagation();
   auto keep = self();
   gotoAndStop(FRAME_IDLE);
@@ -48,15 +46,7 @@ void Frog::giveBall(platform::Event& e, const platform::Point& stagePt) {
     app::log(this, "no golden ball class; nothing to carry");
     return;
   }
-  platform::Point at = globalToLocal(stagePt);
-  ball->x = at.x, ball->y = at.y;
-  addChild(ball);
-  auto item = std::make_shared<engine::vo::TouchedPointItem>(ball);
-  item->touchedId = app::MouseTouch::touchId(e);
-  item->curPoint = stagePt;
-  item->touchedPoint = at;
-  engine::events::DragEvent start(engine::events::DragEvent::DRAG_START, nullptr, item);
-  dispatchEvent(start);
+  common::handOut(*this, ball, e);
 }
 
 void Frog::doAction(const platform::Value& a) {
@@ -74,8 +64,7 @@ void Frog::doAction(const platform::Value& a) {
 void Frog::startShow() {
   firstTime = false;
   gotoAndStop(FRAME_SHOW);
-  show_ = common::startSteppedAnimation(*this);
-  if (!show_) {
+  if (!show_.start(*this)) {
     app::log(this, "frame 3 has no show; the ball comes at once");
     gotoAndStop(FRAME_BALL);
     return;
@@ -84,10 +73,9 @@ void Frog::startShow() {
 }
 
 void Frog::onTick(app::Payload&) {
-  if (!show_) return;
+  if (!show_.running()) return;
   auto keep = self();
-  if (!common::stepAnimation(*show_)) return;
-  show_.reset();
+  if (!show_.advance()) return;
   app::Ticker::getInstance()->removeListener(&Frog::onTick, this);
   auto eggs = CaiDanController::getInstance();
   if (!eggs->isGot(CaiDanController::CAI_DAN_GOLDEN_BALL)) eggs->check(CaiDanController::CAI_DAN_GOLDEN_BALL);

@@ -2,10 +2,9 @@
 // The frog: the first time it lands in the water it performs its show (frame 3, stepped one
 // frame per tick wherever the hall is), then holds up a golden ball (frame 4) that a press on
 // the ball takes into the finger, once per run. Pressed anywhere else, it is a toy like any other.
-#include <memory>
-
 #include "app/Payload.h"
 #include "engine/base/InteractiveObj.h"
+#include "world/common/SteppedAni.h"
 
 namespace world::kejiguan {
 
@@ -20,16 +19,16 @@ class Frog : public engine::base::InteractiveObj {
   void doAction(const platform::Value& action) override;
 
   bool isFirstTime() const { return firstTime; }
-  bool isShowing() const { return show_ != nullptr; }
+  bool isShowing() const { return show_.running(); }
 
  private:
   void startShow();
   void onTick(app::Payload& tick);
   bool pressOnBall(const platform::Point& stagePt) const;
-  void giveBall(platform::Event& e, const platform::Point& stagePt);
+  void giveBall(platform::Event& e);
 
   bool firstTime = true;
-  std::shared_ptr<platform::MovieClip> show_;
+  common::SteppedAni show_;
 };
 
 }  // namespace world::kejiguan

@@ -4,7 +4,6 @@
 #include "app/Ticker.h"
 #include "app/rewards/RewardsCollection.h"
 #include "app/sound/SoundCtrller.h"
-#include "world/common/SteppedAnimation.h"
 
 namespace world::kejiguan {
 
@@ -55,33 +54,15 @@ void QuanXiTouYing::handleClick() {
 
 void QuanXiTouYing::switchTo(int frame) {
   gotoAndStop(frame);
-  ani_ = common::startSteppedAnimation(*this);
   // Without the animation the switch is over at once.
-  if (!ani_) gotoAndStop(frame == FRAME_GOING_OFF ? FRAME_OFF : FRAME_ON);
+  if (!ani_.start(*this)) gotoAndStop(frame == FRAME_GOING_OFF ? FRAME_OFF : FRAME_ON);
 }
 
 void QuanXiTouYing::onTick(app::Payload&) {
-  if (!ani_) return;
+  if (!ani_.running()) return;
   auto keep = self();
-  if (!common::stepAnimation(*ani_)) return;
-  ani_.reset();
+  if (!ani_.advance()) return;
   gotoAndStop(currentFrame() == FRAME_GOING_OFF ? FRAME_OFF : FRAME_ON);
-}
-
-void TouYingAnimal::constructed() {
-  addFrameScript(1, [this] {
-    stop();
-    auto* p = parent();
-    auto* gp = p ? p->parent() : nullptr;
-    auto* ggp = gp ? gp->parent() : nullptr;
-    double n = 1;
-    if (!ggp || !ggp->getNumber("animalType", n)) {
-      app::log(this, "no projector above the animal; showing animal 1");
-      n = 1;
-    }
-    int f = int(n);
-    if (f > 1 && f != currentFrame()) gotoAndStop(f);
-  });
 }
 
 }  // namespace world::kejiguan

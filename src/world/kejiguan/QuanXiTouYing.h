@@ -3,10 +3,10 @@
 // third, a tap switches it off (frame 2 animation, then off on frame 3) and the first switch-off
 // earns the technology medal; a tap while off switches it on again (frame 4, then frame 1)
 // with animal 1. The switching animations are stepped one frame per tick.
-#include <memory>
-
 #include "app/Payload.h"
 #include "engine/base/Click2Play.h"
+#include "world/common/SteppedAni.h"
+#include "world/common/TypeFrameClip.h"
 
 namespace world::kejiguan {
 
@@ -26,22 +26,22 @@ class QuanXiTouYing : public engine::base::Click2Play {
   void handleClick() override;
   bool getNumber(std::string_view key, double& out) const override;
 
-  bool isSwitching() const { return ani_ != nullptr; }
+  bool isSwitching() const { return ani_.running(); }
   // The projected animal clip (view, view, view), when the projector shows one.
   platform::MovieClip* animalClip() const;
 
  private:
   void switchTo(int frame);
   void onTick(app::Payload& tick);
-  std::shared_ptr<platform::MovieClip> ani_;
+  common::SteppedAni ani_;
 };
 
-// The projected animal: a clip of one frame per animal that, on its frame 1, shows the
-// projector's current animal (the projector is three levels up).
-class TouYingAnimal : public platform::MovieClip {
+// The projected animal: a clip of one frame per animal that shows the projector's current
+// animal (the projector is three levels up).
+class TouYingAnimal : public common::TypeFrameClip {
  public:
   static constexpr const char* CLASS_NAME = "ui.kejiguan::TouYingAnimal";
-  void constructed() override;
+  TouYingAnimal() : TypeFrameClip("animalType", 3) {}
 };
 
 }  // namespace world::kejiguan

@@ -6,6 +6,7 @@
 #include "engine/base/InteractiveObj.h"
 #include "engine/base/Reparent.h"
 #include "engine/vo/SortChildren.h"
+#include "world/outdoor/FloorDrop.h"
 #include "world/outdoor/JuiceRects.h"
 #include "world/outdoor/ShaoKaoFood.h"
 
@@ -55,11 +56,7 @@ bool FoodBasket1::canAcceptItem(const engine::vo::TouchedPointItem& item) {
 void FoodBasket1::handleDrop(engine::vo::TouchedPointItem& item) {
   auto view = item.view;
   if (!view) return;
-  engine::base::moveInto(*container_, *view);
-  Rectangle r = validRectIn(*view, *container_);
-  double dy = r.bottom() < FLOOR_Y ? FLOOR_Y - r.bottom() : 0;
-  if (auto* o = dynamic_cast<InteractiveObj*>(view.get()); o && dy != 0) o->moveBy(0, dy);
-  engine::vo::SortChildren::sort(*container_, view.get(), Point{0, dy});
+  dropOntoFloor(*container_, *view, FLOOR_Y);
 }
 
 // ---- skewer basket ----

@@ -7,9 +7,9 @@
 #include "app/MouseTouch.h"
 #include "app/rewards/CaiDanController.h"
 #include "engine/clothesstore/Cloth.h"
-#include "engine/events/DragEvent.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/timeline/ClassRegistry.h"
+#include "world/common/HandOut.h"
 
 namespace world::outdoor {
 
@@ -65,16 +65,7 @@ void JiuShengYi::onDown(platform::Event& e) {
     return;
   }
   cloth->gotoAndStop(clothType);
-  platform::Point finger = home->globalToLocal(pe->stagePoint());
-  cloth->x = finger.x;
-  cloth->y = finger.y;
-  home->addChild(cloth);
-  auto item = std::make_shared<engine::vo::TouchedPointItem>(cloth);
-  item->touchedId = app::MouseTouch::touchId(e);
-  item->curPoint = pe->stagePoint();
-  item->touchedPoint = finger;
-  engine::events::DragEvent start(engine::events::DragEvent::DRAG_START, nullptr, item);
-  home->dispatchEvent(start);
+  common::handOut(*home, cloth, e);
   // One vest per stand and run.
   if (parent()) parent()->removeChild(this);
 }

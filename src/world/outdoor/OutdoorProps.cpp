@@ -1,8 +1,5 @@
 #include "world/outdoor/OutdoorProps.h"
 
-#include <cmath>
-
-#include "app/Log.h"
 #include "app/rewards/CaiDanController.h"
 #include "app/sound/SoundCtrller.h"
 #include "platform/core/Clock.h"
@@ -64,22 +61,6 @@ void YingWu::handleClick() {
   bag.pop_back();
   if (bag.empty()) bag = platform::random() < 0.5 ? std::vector<int>{2, 3} : std::vector<int>{3, 2};
   gotoAndStop(f);
-}
-
-void TypeFrameClip::constructed() {
-  addFrameScript(1, [this] { showType(); });
-}
-
-void TypeFrameClip::showType() {
-  for (auto* p = parent(); p; p = p->parent()) {
-    double v = 0;
-    if (p->getNumber(field_, v) && std::isfinite(v)) {
-      gotoAndStop(static_cast<int>(v));
-      return;
-    }
-  }
-  app::log(this, "no enclosing " + field_ + "; showing the first picture");
-  stop();
 }
 
 }  // namespace world::outdoor

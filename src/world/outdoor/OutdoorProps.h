@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Click2Play.h"
+#include "world/common/TypeFrameClip.h"
 
 namespace world::outdoor {
 
@@ -48,22 +49,11 @@ class YingWu : public engine::base::Click2Play {
   void handleClick() override;
 };
 
-// A picture that shows, on its first frame, the frame named by a number field of the nearest
-// enclosing clip that has it.
-class TypeFrameClip : public platform::MovieClip {
- public:
-  explicit TypeFrameClip(std::string field) : field_(std::move(field)) {}
-  void constructed() override;
-
- private:
-  void showType();
-  std::string field_;
-};
-
-class WaDiaoXiangPicture : public TypeFrameClip {
+// The picture of the sculpture being built, read from the sculpture's `pId`.
+class WaDiaoXiangPicture : public common::TypeFrameClip {
  public:
   static constexpr const char* CLASS_NAME = "ui.shiwai::WaDiaoXiangPicture";
-  WaDiaoXiangPicture() : TypeFrameClip("pId") {}
+  WaDiaoXiangPicture() : TypeFrameClip("pId", 1) {}
 };
 
 }  // namespace world::outdoor

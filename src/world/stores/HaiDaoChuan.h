@@ -3,11 +3,12 @@
 #include <string>
 
 #include "world/haidaochuan/HaidaochuanClasses.h"
+#include "world/stores/SizedPlace.h"
 #include "world/stores/StripStore.h"
 
 namespace world::stores {
 
-class HaiDaoChuan : public StripStore {
+class HaiDaoChuan : public SizedPlace<StripStore> {
  public:
   static constexpr const char* CLASS_NAME = "ui.stores::HaiDaoChuan";
   static constexpr double MIN_X = 230;
@@ -17,12 +18,9 @@ class HaiDaoChuan : public StripStore {
   static constexpr double SWITCHER_MARGIN = 1000;
   static constexpr double MAX_X = 3138;
 
+  HaiDaoChuan() : SizedPlace(MIN_X, WIDTH) {}
+
  protected:
-  void initData() override {
-    StripStore::initData();
-    minX = MIN_X;
-    viewWidth = WIDTH;
-  }
   void initUI() override {
     StripStore::initUI();
     // Things dropped at the ship's right end stop short of its bow.

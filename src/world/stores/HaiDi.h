@@ -2,11 +2,12 @@
 // The seabed: a place with a strip background and a sun-and-moon switcher.
 #include <string>
 
+#include "world/stores/SizedPlace.h"
 #include "world/stores/StripStore.h"
 
 namespace world::stores {
 
-class HaiDi : public StripStore {
+class HaiDi : public SizedPlace<StripStore> {
  public:
   static constexpr const char* CLASS_NAME = "ui.stores::HaiDi";
   static constexpr double MIN_X = 0;
@@ -15,12 +16,9 @@ class HaiDi : public StripStore {
   static constexpr double SWITCHER_WIDTH = 4206;
   static constexpr double SWITCHER_MARGIN = 2500;
 
+  HaiDi() : SizedPlace(MIN_X, WIDTH) {}
+
  protected:
-  void initData() override {
-    StripStore::initData();
-    minX = MIN_X;
-    viewWidth = WIDTH;
-  }
   void initUI() override {
     StripStore::initUI();
     buildStrips();

@@ -3,22 +3,19 @@
 // plate and the cup start on the first table, the two seasoning bottles on the second.
 #include <string>
 
-#include "engine/base/Store.h"
+#include "world/stores/SizedPlace.h"
 
 namespace world::stores {
 
-class ShangDian : public engine::base::Store {
+class ShangDian : public SizedPlace<> {
  public:
   static constexpr const char* CLASS_NAME = "ui.stores::ShangDian";
   static constexpr double MIN_X = 0;
   static constexpr double WIDTH = 4070;
 
+  ShangDian() : SizedPlace(MIN_X, WIDTH) {}
+
  protected:
-  void initData() override {
-    Store::initData();
-    minX = MIN_X;
-    viewWidth = WIDTH;
-  }
   void initUI() override;
 };
 

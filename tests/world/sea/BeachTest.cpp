@@ -127,3 +127,21 @@ TEST_F(BeachTest, NothingAtTheBeachEndCoversAnotherThingAChildCanPress) {
       EXPECT_FALSE(a.intersects(b)) << things[i]->name << " covers " << things[j]->name;
     }
 }
+
+// The vest goes to the very finger that pressed the stand, the touch screen's finger 0 too.
+TEST_F(BeachTest, FingerZeroCarriesTheLifeVestItTookFromTheStand) {
+  auto* stand = fixture<world::outdoor::JiuShengYi>("jiuShengYi1");
+  ASSERT_TRUE(stand);
+  showFloorX(game_->floor()->globalToLocal(stand->localToGlobal({0, 0})).x);
+  platform::Point from = stand->localToGlobal({0, -20});
+  script("down 0 " + at(from) + "\nframes 2");
+  ASSERT_EQ(game_->dragLayer->numChildren(), 1);
+  auto vest = game_->dragLayer->getChildAt(0)->self();
+  ASSERT_TRUE(dynamic_cast<engine::clothesstore::Cloth*>(vest.get()));
+  EXPECT_EQ(stand->parent(), nullptr);
+  platform::Point to{from.x - 300, from.y - 100};
+  script("move 0 " + at(to) + "\nframes 2");
+  EXPECT_NEAR(vest->localToGlobal({0, 0}).x, to.x, 40);
+  script("up 0 " + at(to) + "\nframes 2");
+  EXPECT_NE(vest->parent(), game_->dragLayer.get());
+}

@@ -45,22 +45,6 @@ class SeaTest : public WorldTest {
     frames(1);
   }
 
-  template <class T = engine::base::InteractiveObj>
-  std::shared_ptr<T> make(const std::string& cls) {
-    auto o = platform::ClassRegistry::instance().create<T>(cls);
-    EXPECT_TRUE(o) << cls;
-    return o;
-  }
-  // Lays an object on the ground with its origin at a point of `space` and releases it there
-  // through the world view, as a finger letting go would.
-  template <class T>
-  void releaseAt(const std::shared_ptr<T>& o, const platform::DisplayObject& space, platform::Point local) {
-    ground().addChild(o);
-    platform::Point p = ground().globalToLocal(space.localToGlobal(local));
-    o->x = p.x, o->y = p.y;
-    o->createBornInfo();
-    o->moveByAndRelease({0, 0});
-  }
   // Where an object's origin will stand once its settling move ends, in the sea's coordinates.
   platform::Point settledInSea(engine::base::InteractiveObj& o) {
     frames(60);
