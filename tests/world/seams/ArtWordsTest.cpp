@@ -49,3 +49,17 @@ TEST_F(ArtWordsTest, EveryWordOnTheBeachAndInThePlacesFollowsTheLanguage) {
   EXPECT_GT(seen, 50u);
   EXPECT_TRUE(english.empty()) << ::testing::PrintToString(english);
 }
+
+TEST_F(ArtWordsTest, TheShopsSignHangsBelowTheScreensTopButtons) {
+  // The back and medal buttons fill the top 194 units of the screen; the shop view stands at y 0.
+  auto sym = platform::SymbolLibrary::instance().symbol("ui.stores::ShangDian");
+  ASSERT_TRUE(sym);
+  int signs = 0;
+  for (const auto& art : sym->art)
+    for (const auto& it : art.items[0])
+      if (it.kind == platform::GraphicsItem::Text && it.text == "SHOP") {
+        ++signs;
+        EXPECT_GT(it.y + it.h / 2 - it.fontSize / 2, 194) << "the sign's letters start at y " << it.y;
+      }
+  EXPECT_EQ(signs, 1);
+}
