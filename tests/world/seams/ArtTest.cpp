@@ -1,13 +1,21 @@
-// Words painted into the art of the beach and of the places a child walks into follow the
-// game's language, as the shop's sign and the juice stand's awning do.
+// The art of the beach and of the places a child walks into: every piece is drawn (none is
+// skipped as unreadable), and words painted into it follow the game's language, as the shop's
+// sign and the juice stand's awning do.
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "platform/timeline/Symbol.h"
+#include "platform/timeline/SymbolBuilder.h"
 #include "platform/timeline/SymbolLibrary.h"
 #include "world/WorldTest.h"
 
 namespace {
+
+const std::vector<std::string> kFiles = {"outdoor.json",   "outdoor-doors.json", "outdoor-furniture.json",
+                                         "outdoor-sea.json", "overlays.json",    "juice.json",
+                                         "shangdian.json", "biaoyanguan.json", "kejiguan.json",
+                                         "kejiguan-hall.json"};
 
 const std::regex kWord("[A-Za-z]{2,}");
 
@@ -25,10 +33,25 @@ void collect(const std::vector<platform::GraphicsItem>& en, const std::vector<pl
 
 class ArtWordsTest : public WorldTest {};
 
+TEST_F(ArtWordsTest, EveryPieceOfTheArtIsReadable) {
+  for (const auto& file : kFiles) {
+    SCOPED_TRACE(file);
+    std::ifstream in(platform::SymbolLibrary::defaultDirectory() + "/" + file);
+    ASSERT_TRUE(in);
+    auto lib = platform::Value::parse(in);
+    for (auto& [name, body] : lib.items()) {
+      // Templates and what is made from them read only with their parameters filled in.
+      if (name.starts_with("_") || !body.is_object() || body.contains("base") ||
+          body.dump().find("\"$") != std::string::npos)
+        continue;
+      platform::SymbolBuilder b(name, file);
+      EXPECT_TRUE(b.build(body)) << name;
+      EXPECT_EQ(b.errors(), 0) << name;
+    }
+  }
+}
+
 TEST_F(ArtWordsTest, EveryWordOnTheBeachAndInThePlacesFollowsTheLanguage) {
-  const std::vector<std::string> files = {"outdoor.json", "outdoor-doors.json", "outdoor-furniture.json",
-                                          "outdoor-sea.json", "overlays.json", "juice.json", "shangdian.json",
-                                          "biaoyanguan.json", "kejiguan.json", "kejiguan-hall.json"};
   auto& lib = platform::SymbolLibrary::instance();
   std::vector<std::string> english;
   size_t seen = 0;
@@ -36,7 +59,7 @@ TEST_F(ArtWordsTest, EveryWordOnTheBeachAndInThePlacesFollowsTheLanguage) {
     auto sym = lib.symbol(name);
     if (!sym) continue;
     auto file = std::filesystem::path(sym->file).filename().string();
-    if (std::find(files.begin(), files.end(), file) == files.end()) continue;
+    if (std::find(kFiles.begin(), kFiles.end(), file) == kFiles.end()) continue;
     ++seen;
     for (const auto& art : sym->art) collect(art.items[0], art.items[1], name, english);
     for (const auto& ch : sym->children) {
