@@ -151,7 +151,8 @@ def water_area(lib):
         seaweed(150, 520, 90, -1),
         # Frame: the rim at the top (the water surface just under it) and the post at the right.
         c(rect=[left, top - 40, 1146, 30], fill="#37474f", stroke="#1c262b", strokeWidth=3),
-        c(path="M -560 -500 Q -480 -485 -400 -500 T -240 -500 T -80 -500 T 80 -500 T 240 -500 T 400 -500 T 560 -500",
+        c(path="M -560 -500 " + " ".join("Q %d %d %d -500" % (x + 80, -485 if i % 2 == 0 else -515, x + 160)
+                                         for i, x in enumerate(range(-560, 560, 160))),
           fill="none", stroke="#e3f7ff", strokeWidth=4),
         c(rect=[558, top - 40, 28, bottom - top + 60], fill="#37474f", stroke="#1c262b", strokeWidth=3),
         c(name="turtle", symbol=NS + "Turtle", at=[-300, 400]),

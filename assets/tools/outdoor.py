@@ -77,9 +77,10 @@ def background(p, night):
         k.append(c(rect=[x, SHORE - 130, 20, 300], fill=p["pier"]))
     k.append(c(rect=[14870, SHORE + 40, W - 14870 + 20, 1200], fill=p["sea"], alpha=0.35))
     # signs
-    k.append(c(text="Sunny Beach", at=[2000, 330], size=64, bold=True, color=p["text"]))
-    k.append(c(text="Sunny Beach", at=[8800, 330], size=64, bold=True, color=p["text"]))
-    k.append(c(text="Pier", at=[17600, 280], size=54, bold=True, color=p["text"]))
+    name = {"en": "Sunny Beach", "zh-CN": "阳光海滩", "zh-TW": "陽光海灘"}
+    k.append(c(text=name, at=[2000, 330], size=64, bold=True, color=p["text"]))
+    k.append(c(text=name, at=[8800, 330], size=64, bold=True, color=p["text"]))
+    k.append(c(text={"en": "Pier", "zh-CN": "码头", "zh-TW": "碼頭"}, at=[17600, 280], size=54, bold=True, color=p["text"]))
     return {"frames": 1, "children": k}
 
 

@@ -14,6 +14,7 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "library", "shangdian.json")
 NS = "ui.shangdian::"
 W = 4070
 WALL = 600          # where the wall meets the floor
+SIGN_Y = 300        # the middle of the shop's sign
 INK = "#5d4037"     # outlines
 
 # Fixture placements in the room (origins, room space).
@@ -371,11 +372,12 @@ def room(lib):
         wall.append(c(polygon=[x, 30, x + 50, 30, x + 25, 70], fill=col))
     wall.append(c(path="M 0 30 " + " ".join("Q %d 40 %d 30" % (x + 35, x + 70) for x in range(0, W, 70)),
                   fill="none", stroke="#8d6e63", strokeWidth=3))
-    # the shop's sign, a cake board and a clock
-    wall += [c(roundRect=[1460, 100, 480, 130, 40], fill="#f06292", stroke="#ad1457", strokeWidth=6),
-             c(text={"en": "SHOP", "zh-CN": "商店", "zh-TW": "商店"}, at=[1700, 165], size=72, bold=True,
+    # the shop's sign, a cake board and a clock; the sign hangs below the band of the screen's
+    # top buttons, so the back button never covers it on the way in
+    wall += [c(roundRect=[1460, SIGN_Y - 65, 480, 130, 40], fill="#f06292", stroke="#ad1457", strokeWidth=6),
+             c(text={"en": "SHOP", "zh-CN": "商店", "zh-TW": "商店"}, at=[1700, SIGN_Y], size=72, bold=True,
                color="#ffffff"),
-             c(circle=[1500, 165, 22], fill="#fff59d"), c(circle=[1900, 165, 22], fill="#fff59d"),
+             c(circle=[1500, SIGN_Y, 22], fill="#fff59d"), c(circle=[1900, SIGN_Y, 22], fill="#fff59d"),
              c(roundRect=[2660, 130, 300, 200, 16], fill="#33691e", stroke="#8d6e63", strokeWidth=10)]
     wall += [c(path="M 2700 300 L 2700 260 L 2760 260 L 2760 300 Z", fill="#f8bbd0"),
              c(ellipse=[2700, 250, 60, 20], fill="#ffffff"), c(circle=[2730, 244, 7], fill="#e53935"),

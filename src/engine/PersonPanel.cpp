@@ -482,6 +482,9 @@ PanelInfoPtr PersonPanel::saveInfo() {
     o.visible = p->visible;
     o.status = p->status();
     o.isFloat = p->isFloating;
+    // A character still on its way somewhere is recorded where it was going: its motion
+    // would otherwise run on in the tray or leave it hanging in the air when it comes back.
+    p->finishMove();
     auto holder = platform::make<platform::Sprite>();
     holder->name = "personHolder";
     Point at = p->isFloating ? p->getFloatPoint() : Point{p->x, p->y};

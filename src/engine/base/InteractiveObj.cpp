@@ -109,6 +109,15 @@ void InteractiveObj::stopMove() {
   std::erase_if(propsVo, [](const vo::PropVo& p) { return p.name == "x" || p.name == "y"; });
 }
 
+void InteractiveObj::finishMove() {
+  for (const auto& p : propsVo) {
+    if (p.name == "x") x = p.value;
+    else if (p.name == "y") y = p.value;
+  }
+  yspeed = 0;
+  stopMove();
+}
+
 void InteractiveObj::moveToAndRelease(const Point& pt, IDropHandler* lastHandler) {
   stopMove();
   x = pt.x;

@@ -89,6 +89,8 @@ class InteractiveObj : public platform::MovieClip {
   // begun by content: they are born where a drop first lays them down).
   void createBornInfoAt(platform::DisplayObjectContainer& container, const platform::Point& at);
   bool isMoving() const { return !propsVo.empty(); }
+  // Puts the object where its pending slides and falls would leave it, and ends them.
+  void finishMove();
   bool isDestroyed() const { return destroyed_; }
   // The depth sort measures a draggable object by its valid rectangle.
   std::optional<platform::Rectangle> depthRect(const platform::DisplayObject* space) const override {
