@@ -130,8 +130,10 @@ TEST_F(BeachTest, NothingAtTheBeachEndCoversAnotherThingAChildCanPress) {
 
 // The vest goes to the very finger that pressed the stand, the touch screen's finger 0 too.
 TEST_F(BeachTest, FingerZeroCarriesTheLifeVestItTookFromTheStand) {
-  auto* stand = fixture<world::outdoor::JiuShengYi>("jiuShengYi1");
-  ASSERT_TRUE(stand);
+  auto* found = fixture<world::outdoor::JiuShengYi>("jiuShengYi1");
+  ASSERT_TRUE(found);
+  // Held here: the stand leaves the beach once its vest is out.
+  auto stand = found->self();
   showFloorX(game_->floor()->globalToLocal(stand->localToGlobal({0, 0})).x);
   platform::Point from = stand->localToGlobal({0, -20});
   script("down 0 " + at(from) + "\nframes 2");
