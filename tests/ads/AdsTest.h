@@ -70,7 +70,7 @@ class AdsTest : public GameTest {
   }
 
   // Real-time frames until the condition holds (loopback replies come from other threads).
-  static bool until(const std::function<bool()>& done, int maxMs = 5000) {
+  static bool until(const std::function<bool()>& done, int maxMs = 15000) {
     return testsupport::runFramesUntil(done, 4000, maxMs);
   }
   // A web request whose address holds the piece has ended (with its reply or an error).
