@@ -22,6 +22,10 @@ constexpr double kPad = draw::kEdgePad;
 constexpr int kMaxCacheSide = 4096;
 // Content at least this many pixels on each side is cached at whole pixels only.
 constexpr double kWholePixelSide = 96;
+// The whole pixel content placed at whole pixels goes to: halves always up, so that pictures
+// side by side (the beach's overlapping strips) move together on either side of the screen's
+// origin; rounding halves away from zero would part them by a pixel there.
+double wholePixel(double v) { return std::floor(v + 0.5); }
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
@@ -407,7 +411,7 @@ void TreePainter::paintOwn(const DisplayObject& o, const Matrix& m, double alpha
         if (unscaled && GraphicsPainter::isBounded(op)) {
           cairo_save(cr_);
           cairo_set_operator(cr_, op);
-          graphics_.copyOpaque(cr_, bd, int(std::round(m.tx)), int(std::round(m.ty)), alpha);
+          graphics_.copyOpaque(cr_, bd, int(wholePixel(m.tx)), int(wholePixel(m.ty)), alpha);
           cairo_restore(cr_);
           return;
         }
@@ -531,7 +535,7 @@ bool TreePainter::blitCached(const void* id, uint64_t stamp, const Matrix& m, co
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   cairo_set_operator(cr_, op);
-  cairo_set_source_surface(cr_, e->surface, std::round(m.tx - e->ux), std::round(m.ty - e->uy));
+  cairo_set_source_surface(cr_, e->surface, wholePixel(m.tx - e->ux), wholePixel(m.ty - e->uy));
   cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
   if (alpha < 1) cairo_paint_with_alpha(cr_, alpha);
   else cairo_paint(cr_);
