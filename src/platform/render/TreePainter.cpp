@@ -22,6 +22,10 @@ constexpr double kPad = draw::kEdgePad;
 constexpr int kMaxCacheSide = 4096;
 // Content at least this many pixels on each side is cached at whole pixels only.
 constexpr double kWholePixelSide = 96;
+// The whole pixel content placed at whole pixels goes to: halves always up, so that pictures
+// side by side (the beach's overlapping strips) move together on either side of the screen's
+// origin; rounding halves away from zero would part them by a pixel there.
+double wholePixel(double v) { return std::floor(v + 0.5); }
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
@@ -127,13 +131,18 @@ void TreePainter::paint(cairo_t* cr, int width, int height, const DisplayObject&
   masks_.clear();
   collectMasks(root);
   std::sort(masks_.begin(), masks_.end());
-  if (background && !(rootProps && base.isIdentity() && opaqueCover(root, width, height))) {
+  if (background) {
+    PixelRect area = region ? *region : PixelRect{0, 0, width, height};
+    std::vector<PixelRect> bare{area};
+    if (rootProps && base.isIdentity()) bare = bareUnderOpaque(root, area);
     uint32_t bg = *background;
     cairo_save(cr);
+    cairo_identity_matrix(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, ((bg >> 16) & 255) / 255.0, ((bg >> 8) & 255) / 255.0, (bg & 255) / 255.0,
                           (bg >> 24) / 255.0);
-    cairo_paint(cr);
+    for (auto& b : bare) cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    cairo_fill(cr);
     cairo_restore(cr);
   }
   cairo_save(cr);
@@ -144,32 +153,79 @@ void TreePainter::paint(cairo_t* cr, int width, int height, const DisplayObject&
   cr_ = nullptr;
 }
 
-// Whether the first thing drawn is an opaque bitmap over the whole target, so that clearing
-// to the background first would be wasted (a full-screen backdrop).
-bool TreePainter::opaqueCover(const DisplayObject& root, int w, int h) const {
-  const DisplayObject* o = &root;
-  Matrix m;
-  for (int depth = 0; depth < 64; ++depth) {
-    if (!o->visible || o->alpha < 1 || o->blendMode != BlendMode::Normal || o->mask || o->scrollRect) return false;
-    m = o->matrix().then(m);
-    if (o->kind() == DisplayKind::Bitmap) {
-      auto* b = dynamic_cast<const Bitmap*>(o);
-      if (!b || !b->bitmapData || b->bitmapData->transparent() || m.b != 0 || m.c != 0) return false;
-      auto bx = m.transformBox(0, 0, b->bitmapData->width(), b->bitmapData->height());
-      return bx.l <= 0 && bx.t <= 0 && bx.r >= w && bx.b >= h;
+namespace {
+// The parts of `area` that whole-pixel boxes leave bare, as columns of rectangles.
+std::vector<PixelRect> bareParts(const std::vector<PixelRect>& boxes, const PixelRect& area) {
+  std::vector<int> xs{area.x, area.x + area.w};
+  for (auto& b : boxes)
+    for (int x : {b.x, b.x + b.w})
+      if (x > area.x && x < area.x + area.w) xs.push_back(x);
+  std::sort(xs.begin(), xs.end());
+  std::vector<PixelRect> bare;
+  std::vector<std::pair<int, int>> spans;
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    int l = xs[i], r = xs[i + 1];
+    if (l == r) continue;
+    spans.clear();
+    for (auto& b : boxes)
+      if (b.x <= l && b.x + b.w >= r) spans.push_back({b.y, b.y + b.h});
+    std::sort(spans.begin(), spans.end());
+    int y = area.y, bottom = area.y + area.h;
+    for (auto& [t, bt] : spans) {
+      if (t > y) bare.push_back({l, y, r - l, std::min(t, bottom) - y});
+      y = std::max(y, bt);
+      if (y >= bottom) break;
     }
-    auto* c = o->asContainer();
-    if (!c || o->ownGraphics() || o->kind() != DisplayKind::Plain) return false;
-    const DisplayObject* first = nullptr;
-    for (auto& ch : c->children())
-      if (ch->visible && !isMask(ch.get())) {
-        first = ch.get();
-        break;
-      }
-    if (!first) return false;
-    o = first;
+    if (y < bottom) bare.push_back({l, y, r - l, bottom - y});
   }
-  return false;
+  return bare;
+}
+}  // namespace
+
+// Opaque pictures at their own size drawn before anything else (a backdrop, or the beach's
+// strips side by side), each within the windows of the containers above it, as the whole
+// pixels they fill; false once something else would be drawn first.
+bool TreePainter::leadingOpaque(const DisplayObject& o, const Matrix& parentM, Box clip, bool isRoot,
+                                std::vector<PixelRect>& out, int depth) const {
+  if (depth > 64) return false;
+  if (!o.visible || (!isRoot && isMask(&o)) || o.alpha <= 0) return true;  // draws nothing
+  if (o.alpha < 1 || o.blendMode != BlendMode::Normal || o.mask || o.cacheAsBitmap) return false;
+  Matrix m = o.matrix().then(parentM);
+  if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0) || !usable(m)) return false;
+  if (o.scrollRect) {
+    // The window exactly, without the padding deviceBox adds for anti-aliased edges.
+    auto w = m.transformBox(o.scrollRect->x, o.scrollRect->y, o.scrollRect->width, o.scrollRect->height);
+    for (double v : {w.l, w.t, w.r, w.b})
+      if (!std::isfinite(v)) return false;
+    clip = clip.intersect({w.l, w.t, w.r, w.b});
+  }
+  if (o.kind() == DisplayKind::Bitmap) {
+    auto* b = dynamic_cast<const Bitmap*>(&o);
+    if (!b || !b->bitmapData) return true;
+    const BitmapData& bd = *b->bitmapData;
+    if (bd.transparent() || std::abs(m.a - 1) >= 1e-9 || std::abs(m.d - 1) >= 1e-9) return false;
+    // Where paintOwn copies it, trimmed to the pixels the clips leave whole.
+    double x = wholePixel(m.tx), y = wholePixel(m.ty);
+    int l = int(std::max(x, std::ceil(clip.l))), t = int(std::max(y, std::ceil(clip.t)));
+    int r = int(std::min(x + bd.width(), std::floor(clip.r))), bt = int(std::min(y + bd.height(), std::floor(clip.b)));
+    if (r > l && bt > t) out.push_back({l, t, r - l, bt - t});
+    return true;
+  }
+  if (o.kind() != DisplayKind::Plain || hasOwnContent(o)) return false;
+  if (auto* c = o.asContainer())
+    for (auto& ch : c->children())
+      if (!leadingOpaque(*ch, m, clip, false, out, depth + 1)) return false;
+  return true;
+}
+
+// What of `area` the opaque pictures drawn first leave bare: only that needs clearing to the
+// background first.
+std::vector<PixelRect> TreePainter::bareUnderOpaque(const DisplayObject& root, const PixelRect& area) const {
+  std::vector<PixelRect> boxes;
+  Box all{double(area.x), double(area.y), double(area.x + area.w), double(area.y + area.h)};
+  leadingOpaque(root, Matrix{}, all, true, boxes, 0);
+  if (boxes.empty()) return {area};
+  return bareParts(boxes, area);
 }
 
 void TreePainter::collectMasks(const DisplayObject& o) {
@@ -407,7 +463,7 @@ void TreePainter::paintOwn(const DisplayObject& o, const Matrix& m, double alpha
         if (unscaled && GraphicsPainter::isBounded(op)) {
           cairo_save(cr_);
           cairo_set_operator(cr_, op);
-          graphics_.copyOpaque(cr_, bd, int(std::round(m.tx)), int(std::round(m.ty)), alpha);
+          graphics_.copyOpaque(cr_, bd, int(wholePixel(m.tx)), int(wholePixel(m.ty)), alpha);
           cairo_restore(cr_);
           return;
         }
@@ -531,7 +587,7 @@ bool TreePainter::blitCached(const void* id, uint64_t stamp, const Matrix& m, co
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   cairo_set_operator(cr_, op);
-  cairo_set_source_surface(cr_, e->surface, std::round(m.tx - e->ux), std::round(m.ty - e->uy));
+  cairo_set_source_surface(cr_, e->surface, wholePixel(m.tx - e->ux), wholePixel(m.ty - e->uy));
   cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
   if (alpha < 1) cairo_paint_with_alpha(cr_, alpha);
   else cairo_paint(cr_);

@@ -55,7 +55,9 @@ class TreePainter {
   static Box deviceBox(const Matrix& m, const Rectangle& r);
 
   void collectMasks(const DisplayObject& o);
-  bool opaqueCover(const DisplayObject& root, int w, int h) const;
+  std::vector<PixelRect> bareUnderOpaque(const DisplayObject& root, const PixelRect& area) const;
+  bool leadingOpaque(const DisplayObject& o, const Matrix& parentM, Box clip, bool isRoot,
+                     std::vector<PixelRect>& out, int depth) const;
   bool isMask(const DisplayObject* o) const;
   bool hasOwnContent(const DisplayObject& o) const;
   void paintNode(const DisplayObject& o, const Matrix& parentM, double inherited, bool inLayer, bool isRoot);

@@ -309,6 +309,38 @@ TEST(TreeRender, FullFrameBackdropsAndTheBackground) {
   }
 }
 
+// Opaque strips side by side in a scrolled window hide the background together, and it shows
+// wherever they leave a gap or the window leaves the frame bare.
+TEST(TreeRender, StripsSideBySideHideTheBackgroundOnlyWhereTheyMeet) {
+  struct Case {
+    const char* name;
+    double secondX, window;
+    int bare;  // a pixel the strips leave bare, or -1
+  };
+  for (Case c : {Case{"overlapping", 20, 40, -1}, Case{"a gap between", 25, 40, 24},
+                 Case{"a narrow window", 20, 30, 35}}) {
+    SCOPED_TRACE(c.name);
+    auto root = make<Sprite>();
+    auto floor = make<Sprite>();
+    floor->scrollRect = Rectangle{0, 0, c.window, 20};
+    floor->x = -0.5;  // the strips rest at half pixels
+    for (double x : {0.0, c.secondX}) {
+      auto strip = make<Bitmap>(std::make_shared<BitmapData>(24, 20, false, 0xFF00FF00));
+      strip->x = x;
+      floor->addChild(strip);
+    }
+    root->addChild(floor);
+    Renderer r(40, 20);
+    r.render(*root, 0xFFFF0000);  // leaves red behind if the next frame wrongly skips its clear
+    r.render(*root, 0xFF0000FF);
+    for (int x = 0; x < 40; ++x) {
+      if (x == int(c.window) - 1) continue;  // the window's edge cuts this pixel in half
+      bool bare = x == c.bare || x >= int(c.window);
+      EXPECT_EQ(r.pixel(x, 10), bare ? 0xFF0000FFu : 0xFF00FF00u) << x;
+    }
+  }
+}
+
 TEST(TreeRender, BrokenValuesDrawNothingAndBreakNothing) {
   double nan = std::nan(""), inf = INFINITY;
   std::vector<std::pair<const char*, std::function<void(Sprite&)>>> cases = {

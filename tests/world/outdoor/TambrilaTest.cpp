@@ -7,6 +7,7 @@
 #include "app/rewards/CaiDanController.h"
 #include "engine/base/DarkLayer.h"
 #include "platform/core/BitmapData.h"
+#include "platform/render/Renderer.h"
 #include "engine/ui/DayNight.h"
 #include "engine/ui/Wave.h"
 #include "world/common/DayNightSwitcher.h"
@@ -17,6 +18,7 @@
 #include "world/outdoor/YeZiShu.h"
 
 using platform::Point;
+using world::common::StripBackground;
 using world::outdoor::Tambrila;
 
 class TambrilaTest : public WorldTest {
@@ -314,4 +316,45 @@ TEST_F(TambrilaTest, NightDarkensStripsWavesAndSwitcherButShowsNoOverlay) {
   waitMs(400);
   EXPECT_EQ(sw->sun()->alpha, 1);
   for (auto* w : waves) EXPECT_EQ(w->day()->alpha, 1);
+}
+
+// Where two strips overlap, the right one must lie exactly on the left one: by day and by
+// night, with the floor at whole and half pixels, the overlap looks the same with the right
+// strip drawn and without it, so no seam shows at any boundary.
+TEST_F(TambrilaTest, NeighbouringStripsMeetWithoutASeam) {
+  for (bool night : {false, true}) {
+    SCOPED_TRACE(night ? "night" : "day");
+    makeStage(1920, 1080);
+    startWorld();
+    if (night) app::DayNightListener::getInstance()->change();
+    waitMs(500);
+    platform::Renderer both(1920, 1080), leftOnly(1920, 1080);
+    auto& strips = floor()->bgs.strips;
+    auto* layer = floor()->bgLayer.get();
+    for (size_t i = 1; i < strips.size(); ++i) {
+      for (double frac : {0.0, 0.3, 0.5}) {
+        // The boundary mid-screen, the strip before it starting left of the screen's origin.
+        game_->moveFloors(-(strips[i].x - 600) - frac - floor()->x);
+        frames(1);
+        both.render(*stage_);
+        auto right = strips[i].view;
+        ASSERT_EQ(right->parent(), layer);
+        int at = layer->getChildIndex(right.get());
+        layer->removeChild(right.get());
+        leftOnly.render(*stage_);
+        layer->addChildAt(right, at);
+        double l = floor()->localToGlobal({strips[i].x + 1, 0}).x;
+        double r = floor()->localToGlobal({strips[i].x + StripBackground::OVERLAP - 1, 0}).x;
+        int worst = 0;
+        for (int y = 0; y < 1080; ++y)
+          for (int x = int(std::ceil(l)); x < int(r); ++x) {
+            uint32_t p = both.pixel(x, y), q = leftOnly.pixel(x, y);
+            for (int sh : {0, 8, 16}) worst = std::max(worst, std::abs(int((p >> sh) & 255) - int((q >> sh) & 255)));
+          }
+        // Each strip is cut from the picture on its own, so an anti-aliased edge may differ by a
+        // few shades; a strip out of place by a pixel differs by far more at every edge.
+        EXPECT_LE(worst, 12) << "strip at " << strips[i].x << ", floor at " << floor()->x;
+      }
+    }
+  }
 }
