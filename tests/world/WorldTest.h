@@ -117,10 +117,13 @@ class WorldTest : public GameTest {
     EXPECT_TRUE(o) << cls;
     return o;
   }
+  // Where putAt lays things: the outdoor ground, or a suite's own floor.
+  virtual platform::DisplayObjectContainer& layingSpace() const { return ground(); }
   template <class T>
   void putAt(const std::shared_ptr<T>& o, const platform::DisplayObject& space, platform::Point local) {
-    ground().addChild(o);
-    platform::Point p = ground().globalToLocal(space.localToGlobal(local));
+    auto& into = layingSpace();
+    into.addChild(o);
+    platform::Point p = into.globalToLocal(space.localToGlobal(local));
     o->x = p.x, o->y = p.y;
     o->createBornInfo();
   }

@@ -12,6 +12,7 @@
 #include "cartoons/MoviePlay.h"
 #include "cartoons/VPlayerAndroid.h"
 #include "cartoons/ViewParts.h"
+#include "cartoons/WithPlayer.h"
 #include "platform/core/BitmapData.h"
 #include "platform/media/FilmStream.h"
 #include "support/FilmMaker.h"
@@ -38,11 +39,8 @@ const std::string& filmBytes(int seconds = 5) {
   return bytes;
 }
 
-class FilmTest : public CartoonsViewsTest {
+class FilmTest : public WithPlayer<CartoonsViewsTest> {
  protected:
-  std::shared_ptr<platform::DisplayObjectContainer> view_;
-  std::shared_ptr<VPlayerAndroid> vp_;
-  int completions_ = 0;
 
   void SetUp() override {
     CartoonsViewsTest::SetUp();
@@ -72,15 +70,9 @@ class FilmTest : public CartoonsViewsTest {
     CartoonsViewsTest::TearDown();
   }
   void build() {
-    view_ = platform::ClassRegistry::instance().create("PlayerView");
-    ASSERT_TRUE(view_);
-    host_->addChild(view_);
-    vp_ = VPlayerAndroid::make(view_);
-    vp_->addEventListener(VPlayer::PLAY_COMPLETE,
-                          platform::EventListener::fn(nullptr, [this](platform::Event&) { ++completions_; }));
+    WithPlayer::build();
     frames(2);
   }
-  bool loadingUp() { return part(view_.get(), "loading")->visible; }
   // The colour at the middle of the picture the player shows now (0 when none).
   uint32_t shownColour() {
     auto* pic = dynamic_cast<platform::Bitmap*>(part(vp_->video().get(), "picture"));

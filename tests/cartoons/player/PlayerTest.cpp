@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cartoons/CartoonsTest.h"
+#include "cartoons/WithPlayer.h"
 #include "cartoons/CtrlBar.h"
 #include "cartoons/VPlayerAndroid.h"
 #include "cartoons/ViewParts.h"
@@ -18,26 +19,14 @@ namespace {
 
 const std::string FILM = "http://127.0.0.1:9/film.mp4#t=60";
 
-class PlayerTest : public CartoonsTest {
+class PlayerTest : public WithPlayer<CartoonsTest> {
  protected:
-  std::shared_ptr<platform::DisplayObjectContainer> view_;
-  std::shared_ptr<VPlayerAndroid> vp_;
-  int completions_ = 0;
   void SetUp() override {
     CartoonsTest::SetUp();
     build();
   }
-  void build() {
-    view_ = platform::ClassRegistry::instance().create("PlayerView");
-    ASSERT_TRUE(view_);
-    host_->addChild(view_);
-    vp_ = VPlayerAndroid::make(view_);
-    vp_->addEventListener(VPlayer::PLAY_COMPLETE,
-                          platform::EventListener::fn(nullptr, [this](platform::Event&) { ++completions_; }));
-  }
   std::string timeText() { return textOf(part(view_.get(), "ctrlBar"), "timeTxt")->text; }
   int playFrame() { return frameOf(part(part(view_.get(), "ctrlBar"), "playMc")); }
-  bool loadingUp() { return part(view_.get(), "loading")->visible; }
   void startPlaying(const std::string& url = FILM) {
     vp_->playVideo(url);
     ASSERT_TRUE(until([&] { return vp_->status() == VPlayerAndroid::STATUS_PLAYING; }, 50));

@@ -27,6 +27,14 @@ uint32_t pixelAt(cairo_surface_t* s, int x, int y) {
 
 // A 320 by 200 window on SDL's dummy video driver that shoots into a fresh folder and quits by
 // itself after 5 s should the test's own quit go missing.
+// A filled square (or backdrop) of one colour.
+std::shared_ptr<Sprite> box(uint32_t colour, double x, double y, double size) {
+  auto s = make<Sprite>();
+  s->graphics.beginFill(colour);
+  s->graphics.drawRect(x, y, size, size);
+  return s;
+}
+
 struct DummyWindow {
   std::string dir, shot;
   DummyWindow() {
@@ -57,12 +65,8 @@ TEST(Window, RunsTheStageUntilQuitAndShootsWhatItPresented) {
 
   Stage stage;
   stage.frameRate = 60;
-  auto back = make<Sprite>();
-  back->graphics.beginFill(0x2060C0);
-  back->graphics.drawRect(0, 0, 2000, 2000);
-  auto button = make<Sprite>();
-  button->graphics.beginFill(0xE03020);
-  button->graphics.drawRect(40, 40, 60, 60);
+  auto back = box(0x2060C0, 0, 0, 2000);
+  auto button = box(0xE03020, 40, 40, 60);
   button->buttonMode = true;
   stage.addChild(back);
   stage.addChild(button);
@@ -151,12 +155,8 @@ TEST(Window, AChangeAfterStillFramesReachesTheScreen) {
   const std::string& shot = win.shot;
   Stage stage;
   stage.frameRate = 60;
-  auto back = make<Sprite>();
-  back->graphics.beginFill(0x2060C0);
-  back->graphics.drawRect(0, 0, 2000, 2000);
-  auto square = make<Sprite>();
-  square->graphics.beginFill(0xE03020);
-  square->graphics.drawRect(40, 40, 60, 60);
+  auto back = box(0x2060C0, 0, 0, 2000);
+  auto square = box(0xE03020, 40, 40, 60);
   stage.addChild(back);
   stage.addChild(square);
   int frame = 0;

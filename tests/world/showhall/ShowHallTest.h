@@ -40,26 +40,8 @@ class ShowHallTest : public PlacesTest {
   T* fixture(const std::string& name) const {
     return dynamic_cast<T*>(inside().getChildByName(name));
   }
-  template <class T = engine::base::InteractiveObj>
-  std::shared_ptr<T> make(const std::string& cls) {
-    auto o = std::dynamic_pointer_cast<T>(platform::ClassRegistry::instance().create(cls));
-    EXPECT_TRUE(o) << cls;
-    return o;
-  }
-  // Puts o on the hall floor with its origin at a point of `space` (born there).
-  template <class T>
-  void putAt(const std::shared_ptr<T>& o, const platform::DisplayObject& space, platform::Point local) {
-    inside().addChild(o);
-    platform::Point p = inside().globalToLocal(space.localToGlobal(local));
-    o->x = p.x, o->y = p.y;
-    o->createBornInfo();
-  }
-  // ... and lets it go there, as code lets things go (no excluded target).
-  template <class T>
-  void releaseAt(const std::shared_ptr<T>& o, const platform::DisplayObject& space, platform::Point local) {
-    putAt(o, space, local);
-    o->moveByAndRelease({0, 0});
-  }
+  // Things are laid on the hall floor (born there) and let go as code lets them go.
+  platform::DisplayObjectContainer& layingSpace() const override { return inside(); }
   static platform::Point posIn(const platform::DisplayObject& o, const platform::DisplayObject& space) {
     return space.globalToLocal(o.parent()->localToGlobal({o.x, o.y}));
   }
