@@ -1,5 +1,5 @@
 #pragma once
-// The world view on a 1920 by 1080 touch stage, built as the app frame would build it, for
+// The world view on a touch stage (1920 by 1080 unless told), built as the app frame would build it, for
 // benchmarks that measure the outdoor scene; frames step the virtual clock at 24 a second.
 #include <filesystem>
 #include <memory>
@@ -30,7 +30,7 @@ struct BenchWorld {
   std::unique_ptr<platform::Stage> stage;
   std::shared_ptr<engine::GameApp> game;
 
-  explicit BenchWorld(const std::string& saveName) {
+  explicit BenchWorld(const std::string& saveName, int w = W, int h = H) {
     auto& s = platform::Settings::instance();
     s.set("saveDir", (std::filesystem::temp_directory_path() / saveName).string());
     platform::Clock::instance().setVirtual(true);
@@ -44,13 +44,13 @@ struct BenchWorld {
     platform::MovieClip::installFramePhases();
     platform::SoundService::instance().useRecorder();
     stage = std::make_unique<platform::Stage>();
-    stage->resize(W, H);
+    stage->resize(w, h);
     app::GameData::stage = stage.get();
     app::MouseTouch::reset();
     app::MouseTouch::init("Linux", true);
     auto ss = app::ScreenSolution::getInstance();
     ss->init(1920, 1080);
-    ss->update(W, H);
+    ss->update(w, h);
     app::Ticker::getInstance()->init(*stage);
     game = engine::GameApp::getInstance();
     stage->addChild(game);

@@ -33,22 +33,33 @@ struct World : BenchWorld {
       p->stopMove();
       grd.addChild(p);
     }
+    openTray();
+    frame.resetStats();
+    damaged = 0, shown = 0, shifted = 0;
+  }
+  void openTray() {
+    auto tray = engine::PersonPanel::getInstance();
     auto b = tray->btn()->getBounds(stage.get());
     double bx = b.x + b.width / 2, by = b.y + b.height / 2;
     stage->pointerDown(1, bx, by);
     stage->pointerUp(1, bx, by);
     step(24);
     show();
-    frame.resetStats();
-    damaged = 0, shown = 0;
+  }
+  // The tray closes itself after a while untouched; between timed frames it is opened again.
+  void keepTrayOpen() {
+    if (!engine::PersonPanel::getInstance()->isOpen()) openTray();
   }
   // What the window does after a tick: draws what changed.
   void show() {
-    auto d = frame.renderChanges(*stage);
-    damaged += double(d.area()) / (double(kW) * kH);
+    frame.renderChanges(*stage);
+    const auto& change = frame.lastChange();
+    for (auto& r : change.drawn) damaged += double(r.area()) / (double(kW) * kH);
+    shifted += change.shifted ? 1 : 0;
     ++shown;
   }
   double damaged = 0;  // screens drawn, summed
+  int shifted = 0;     // frames that moved the last frame's pixels
   int shown = 0;
   void tickAndShow() {
     step(1);
@@ -58,6 +69,7 @@ struct World : BenchWorld {
     state.counters["tray_open"] = engine::PersonPanel::getInstance()->isOpen() ? 1 : 0;
     state.counters["floor_x"] = game->floor()->x;
     state.counters["drawn_per_frame"] = shown ? damaged / shown : 0;
+    state.counters["shifted_per_frame"] = shown ? double(shifted) / shown : 0;
     auto st = frame.stats();
     double n = shown ? shown : 1;
     state.counters["hits_per_frame"] = double(st.hits) / n;
@@ -71,7 +83,7 @@ struct World : BenchWorld {
 void still(benchmark::State& state, double floorX) {
   World w;
   w.playScene(floorX);
-  measureFrameAgainstCopy(state, kW, kH, [&] { w.tickAndShow(); });
+  measureFrameAgainstCopy(state, kW, kH, [&] { w.tickAndShow(); }, [&] { w.keepTrayOpen(); });
   w.report(state);
 }
 void BM_WorldStillWholePixel(benchmark::State& state) { still(state, -3000); }
@@ -79,7 +91,7 @@ void BM_WorldStillWholePixel(benchmark::State& state) { still(state, -3000); }
 void BM_WorldTickOnly(benchmark::State& state) {
   World w;
   w.playScene(-3000.37);
-  measureFrameAgainstCopy(state, kW, kH, [&] { w.step(1); });
+  measureFrameAgainstCopy(state, kW, kH, [&] { w.step(1); }, [&] { w.keepTrayOpen(); });
   w.report(state);
 }
 void BM_WorldStillFractional(benchmark::State& state) { still(state, -3000.37); }
@@ -94,7 +106,7 @@ void BM_WorldCreeping(benchmark::State& state) {
     w.game->moveFloors(dir);
     if (w.game->floor()->x <= -3400 || w.game->floor()->x >= -2600) dir = -dir;
     w.tickAndShow();
-  });
+  }, [&] { w.keepTrayOpen(); });
   w.report(state);
 }
 
@@ -123,7 +135,7 @@ void BM_WorldPanningByFling(benchmark::State& state) {
       double fx = w.game->floor()->x;
       if (fx < -9000 || fx > -1500) dir = -dir;
     }
-  });
+  }, [&] { w.keepTrayOpen(); });
   w.report(state);
 }
 

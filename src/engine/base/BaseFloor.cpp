@@ -25,7 +25,8 @@ Rectangle rectIn(const platform::DisplayObject& view, const platform::DisplayObj
 }
 }  // namespace
 
-BaseFloor::BaseFloor() = default;
+// A floor pans as one, so the renderer can move last frame's pixels instead of drawing again.
+BaseFloor::BaseFloor() { scrollLayer = true; }
 
 void BaseFloor::constructed() {
   auto* cv = dynamic_cast<platform::DisplayObjectContainer*>(getChildByName("containerView"));

@@ -5,7 +5,8 @@
 
 namespace engine::base {
 
-DarkLayer::DarkLayer() = default;
+// A floor pans as one, so the renderer can move last frame's pixels instead of drawing again.
+DarkLayer::DarkLayer() { scrollLayer = true; }
 
 void DarkLayer::constructed() {
   if (stage()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Pixels: w by h, premultiplied ARGB32 in native byte order (cairo's layout), rows tightly
 // packed. Drawing a display subtree onto it lives with the renderer.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,15 +32,21 @@ class BitmapData {
   void draw(const DisplayObject& source, const Matrix& m = {}, bool smoothing = true);
   // Writes a PNG; returns false (with a trace) on failure.
   bool savePNG(const std::string& path) const;
-  // Bumped on every change, so caches of its pixels know when to refresh.
+  // Changes with every change of the pixels, so caches of them know when to refresh. Unique
+  // across all bitmaps ever made: a new bitmap that takes a dead one's address is not taken
+  // for it. Bitmaps are also made on worker threads, hence the atomic.
   uint64_t version() const { return version_; }
-  void touch() { ++version_; }
+  void touch() { version_ = nextVersion(); }
 
  private:
+  static uint64_t nextVersion() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+  }
   int w_, h_;
   bool transparent_;
   std::vector<uint32_t> px_;
-  uint64_t version_ = 1;
+  uint64_t version_ = nextVersion();
 };
 
 class Bitmap : public DisplayObject {

@@ -44,6 +44,9 @@ class DisplayObject : public EventDispatcher {
   std::shared_ptr<DisplayObject> mask;
   // A hint that the subtree changes rarely; the renderer may keep it as a surface.
   bool cacheAsBitmap = false;
+  // Content that pans as one (a scrolling floor): the renderer places it at whole pixels, so
+  // that a pan can move the pixels already on the screen and draw only what it uncovers.
+  bool scrollLayer = false;
 
   DisplayObjectContainer* parent() const { return parent_; }
   Stage* stage() const { return stage_; }

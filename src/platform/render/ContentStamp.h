@@ -78,6 +78,20 @@ inline bool usable(const Matrix& m) {
          std::isfinite(m.tx) && std::isfinite(m.ty) && std::abs(det) > 1e-12;
 }
 
+// The whole pixel content placed at whole pixels goes to: halves always up, so that pictures
+// side by side (the beach's overlapping strips) move together on either side of the screen's
+// origin; rounding halves away from zero would part them by a pixel there.
+inline double wholePixel(double v) { return std::floor(v + 0.5); }
+
+// A scroll layer, unturned, goes on at whole pixels: everything in it then keeps its place
+// within the pixel grid however far it pans.
+inline void placeLayer(const DisplayObject& o, Matrix& m) {
+  if (o.scrollLayer && m.b == 0 && m.c == 0) {
+    m.tx = wholePixel(m.tx);
+    m.ty = wholePixel(m.ty);
+  }
+}
+
 // Antialiased edges reach a little past the measured bounds.
 constexpr double kEdgePad = 2;
 

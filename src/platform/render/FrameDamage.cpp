@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 
 #include "platform/render/ContentStamp.h"
 
@@ -64,39 +66,185 @@ B deviceBox(const Matrix& m, const Rectangle& r) {
 }
 }  // namespace
 
-PixelRect FrameDamage::update(const DisplayObject& root, int width, int height, uint32_t background) {
-  std::swap(prev_, cur_);
-  cur_.clear();
+long long Damage::area() const {
+  long long a = 0;
+  for (auto& r : rects) a += r.area();
+  return a;
+}
+
+PixelRect Damage::bounds() const {
+  if (rects.empty()) return {};
+  int l = rects[0].x, t = rects[0].y, r = l + rects[0].w, b = t + rects[0].h;
+  for (auto& p : rects) {
+    l = std::min(l, p.x), t = std::min(t, p.y);
+    r = std::max(r, p.x + p.w), b = std::max(b, p.y + p.h);
+  }
+  return {l, t, r - l, b - t};
+}
+
+Damage FrameDamage::update(const DisplayObject& root, int width, int height, uint32_t background) {
+  std::swap(prevFrame_, curFrame_);
+  curFrame_.marks.clear();
+  curFrame_.layers.clear();
   masks_.clear();
   collectMasks(root);
   std::sort(masks_.begin(), masks_.end());
-  clip_ = {0, 0, double(width), double(height)};
-  walk(root, Matrix{}, 1, true);
   bool same = valid_ && width == w_ && height == h_ && background == background_;
   w_ = width, h_ = height, background_ = background;
   valid_ = true;
-  if (!same) return {0, 0, width, height};
+  clip_ = {0, 0, double(width), double(height)};
+  layerClip_ = clip_;
+  layer_ = -1;
+  groups_ = 0;
+  walk(root, Matrix{}, 1, true);
+  if (!same) return {0, 0, {{0, 0, width, height}}};
   return diff();
 }
 
-PixelRect FrameDamage::diff() const {
-  Box d;
-  size_t np = prev_.size(), nc = cur_.size();
-  if (np == nc) {
-    for (size_t i = 0; i < nc; ++i)
-      if (prev_[i].hash != cur_[i].hash) d = d.unite(prev_[i].box).unite(cur_[i].box);
-  } else {
-    // Something came or went: what lies between the common start and the common end changed.
-    size_t n = std::min(np, nc), p = 0, s = 0;
-    while (p < n && prev_[p].hash == cur_[p].hash) ++p;
-    while (s < n - p && prev_[np - 1 - s].hash == cur_[nc - 1 - s].hash) ++s;
-    for (size_t i = p; i < np - s; ++i) d = d.unite(prev_[i].box);
-    for (size_t i = p; i < nc - s; ++i) d = d.unite(cur_[i].box);
+namespace {
+// Damaged rectangles, kept few: one that would not grow a neighbour by more than itself joins it.
+class Region {
+ public:
+  Region(int w, int h) : w_(w), h_(h) {}
+  template <class B>
+  void add(const B& b) {
+    double l = std::max(b.l, 0.0), t = std::max(b.t, 0.0), r = std::min(b.r, double(w_)), bt = std::min(b.b, double(h_));
+    if (!(r > l) || !(bt > t)) return;
+    int x = int(std::floor(l)), y = int(std::floor(t));
+    add(PixelRect{x, y, int(std::ceil(r)) - x, int(std::ceil(bt)) - y});
   }
-  d = d.intersect({0, 0, double(w_), double(h_)});
-  if (d.empty()) return {};
-  int l = int(std::floor(d.l)), t = int(std::floor(d.t));
-  return {l, t, int(std::ceil(d.r)) - l, int(std::ceil(d.b)) - t};
+  void add(PixelRect p) {
+    if (p.empty()) return;
+    for (size_t k = 0; k < rects_.size();) {
+      if (unite(p, rects_[k]).area() <= p.area() + rects_[k].area()) {
+        p = unite(p, rects_[k]);
+        rects_.erase(rects_.begin() + long(k));
+        k = 0;
+      } else {
+        ++k;
+      }
+    }
+    rects_.push_back(p);
+    if (rects_.size() > kMost) joinCheapestPair();
+  }
+  std::vector<PixelRect> take() { return std::move(rects_); }
+
+ private:
+  static constexpr size_t kMost = 24;
+  static PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.x + a.w, b.x + b.w) - l, std::max(a.y + a.h, b.y + b.h) - t};
+  }
+  void joinCheapestPair() {
+    size_t bi = 0, bj = 1;
+    long long best = -1;
+    for (size_t i = 0; i < rects_.size(); ++i)
+      for (size_t j = i + 1; j < rects_.size(); ++j) {
+        long long grow = unite(rects_[i], rects_[j]).area() - rects_[i].area() - rects_[j].area();
+        if (best < 0 || grow < best) best = grow, bi = i, bj = j;
+      }
+    PixelRect u = unite(rects_[bi], rects_[bj]);
+    rects_.erase(rects_.begin() + long(bj));
+    rects_.erase(rects_.begin() + long(bi));
+    add(u);
+  }
+  int w_, h_;
+  std::vector<PixelRect> rects_;
+};
+
+// Which of the pairs (in order of the second) keep their order in the first: the longest run
+// increasing in `first`; the others moved against their neighbours.
+std::vector<char> keptInOrder(const std::vector<int>& first) {
+  std::vector<int> tails, tailAt, before(first.size(), -1);
+  for (size_t k = 0; k < first.size(); ++k) {
+    auto pos = size_t(std::lower_bound(tails.begin(), tails.end(), first[k]) - tails.begin());
+    if (pos == tails.size()) tails.push_back(first[k]), tailAt.push_back(int(k));
+    else tails[pos] = first[k], tailAt[pos] = int(k);
+    before[k] = pos > 0 ? tailAt[pos - 1] : -1;
+  }
+  std::vector<char> kept(first.size(), 0);
+  for (int k = tailAt.empty() ? -1 : tailAt.back(); k >= 0; k = before[size_t(k)]) kept[size_t(k)] = 1;
+  return kept;
+}
+}  // namespace
+
+Damage FrameDamage::diff() const {
+  // Most frames of a still scene: the same marks in the same order.
+  const auto& prev = prevFrame_.marks;
+  const auto& cur = curFrame_.marks;
+  if (prev.size() == cur.size() &&
+      std::equal(prev.begin(), prev.end(), cur.begin(), [](const Mark& a, const Mark& b) { return a.hash == b.hash; }))
+    return {};
+  Damage best;
+  diffShifted(0, 0, best);
+  // The scroll layer with the most parts that moved by whole pixels offers a shift.
+  const Layer* mover = nullptr;
+  int dx = 0, dy = 0;
+  for (auto& c : curFrame_.layers)
+    for (auto& p : prevFrame_.layers)
+      if (p.obj == c.obj && (p.x != c.x || p.y != c.y) && (!mover || c.marks > mover->marks)) {
+        mover = &c;
+        dx = int(c.x - p.x), dy = int(c.y - p.y);
+      }
+  if (!mover) return best;
+  Damage shifted;
+  // Moving the pixels costs about as much as drawing an eighth of the frame again.
+  if (diffShifted(dx, dy, shifted) && shifted.area() + (long long)w_ * h_ / 8 < best.area()) return shifted;
+  return best;
+}
+
+bool FrameDamage::diffShifted(int dx, int dy, Damage& out) const {
+  out = {};
+  if (std::abs(dx) >= w_ || std::abs(dy) >= h_) return false;
+  const auto& prev = prevFrame_.marks;
+  const auto& cur = curFrame_.marks;
+  // The layers that moved by the shift; their parts compare by their place in the layer. The
+  // rest compares by its place on the screen, which a shift has moved away from it.
+  auto movers = [&](const std::vector<Layer>& mine, const std::vector<Layer>& other, int sign) {
+    std::vector<char> moving(mine.size(), 0);
+    for (size_t i = 0; i < mine.size(); ++i)
+      for (auto& o : other)
+        if (o.obj == mine[i].obj && (o.x - mine[i].x) * sign == dx && (o.y - mine[i].y) * sign == dy) moving[i] = 1;
+    return moving;
+  };
+  std::vector<char> prevMoving = movers(prevFrame_.layers, curFrame_.layers, 1);
+  std::vector<char> curMoving = movers(curFrame_.layers, prevFrame_.layers, -1);
+  bool shift = dx != 0 || dy != 0;
+  auto key = [&](const Mark& m, const std::vector<char>& moving, uint64_t& k) {
+    if (m.layer >= 0 && moving[size_t(m.layer)]) return k = m.rel, true;
+    return k = m.hash, !shift;
+  };
+  std::unordered_map<uint64_t, int> at;
+  at.reserve(prev.size());
+  uint64_t k = 0;
+  for (size_t i = 0; i < prev.size(); ++i)
+    if (key(prev[i], prevMoving, k)) at.emplace(k, int(i));
+  std::vector<int> prevOf(cur.size(), -1), order, orderAt;
+  std::vector<char> used(prev.size(), 0);
+  for (size_t j = 0; j < cur.size(); ++j) {
+    if (!key(cur[j], curMoving, k)) continue;
+    auto it = at.find(k);
+    if (it == at.end() || used[size_t(it->second)]) continue;
+    used[size_t(it->second)] = 1;
+    order.push_back(it->second);
+    orderAt.push_back(int(j));
+  }
+  std::vector<char> kept = keptInOrder(order);
+  std::vector<char> prevKept(prev.size(), 0), curKept(cur.size(), 0);
+  for (size_t n = 0; n < order.size(); ++n)
+    if (kept[n]) prevKept[size_t(order[n])] = 1, curKept[size_t(orderAt[n])] = 1;
+  Region region(w_, h_);
+  if (dx > 0) region.add(PixelRect{0, 0, dx, h_});
+  if (dx < 0) region.add(PixelRect{w_ + dx, 0, -dx, h_});
+  if (dy > 0) region.add(PixelRect{0, 0, w_, dy});
+  if (dy < 0) region.add(PixelRect{0, h_ + dy, w_, -dy});
+  for (size_t i = 0; i < prev.size(); ++i)
+    if (!prevKept[i]) region.add(prev[i].box.moved(dx, dy));
+  for (size_t j = 0; j < cur.size(); ++j)
+    if (!curKept[j]) region.add(cur[j].box);
+  out.dx = dx, out.dy = dy;
+  out.rects = region.take();
+  return true;
 }
 
 void FrameDamage::collectMasks(const DisplayObject& o) {
@@ -109,15 +257,40 @@ bool FrameDamage::isMask(const DisplayObject* o) const {
   return !masks_.empty() && std::binary_search(masks_.begin(), masks_.end(), o);
 }
 
+namespace {
+// A place within a scroll layer, steady against the rounding noise of the layer's position.
+uint64_t steady(double v) {
+  if (!std::isfinite(v) || std::abs(v) > 1e12) return bitsOf(v);
+  return uint64_t(std::llround(v * 4096));
+}
+
+uint64_t mixPlace(uint64_t h, const Matrix& m, double x, double y) {
+  for (double v : {m.a, m.b, m.c, m.d}) h = mix(h, bitsOf(v));
+  return mix(mix(h, steady(m.tx - x)), steady(m.ty - y));
+}
+}  // namespace
+
+uint64_t FrameDamage::placed(uint64_t h, const Matrix& m, double alpha) const {
+  const Layer& l = curFrame_.layers[size_t(layer_)];
+  h = mix(mixPlace(mix(h, reinterpret_cast<uintptr_t>(l.obj)), m, l.x, l.y), bitsOf(alpha));
+  for (double v : {layerClip_.l - l.x, layerClip_.t - l.y, layerClip_.r - l.x, layerClip_.b - l.y}) h = mix(h, steady(v));
+  return h;
+}
+
 void FrameDamage::mark(const DisplayObject& o, const Matrix& m, double alpha, int blend) {
   Rectangle bounds;
   uint64_t content = ownStamp(o, bounds);
   Box box = deviceBox<Box>(m, bounds).intersect(clip_);
   if (box.empty()) return;
-  uint64_t h = mix(mix(reinterpret_cast<uintptr_t>(&o), content), uint64_t(blend));
-  h = mix(mixMatrix(h, m), bitsOf(alpha));
+  uint64_t base = mix(mix(reinterpret_cast<uintptr_t>(&o), content), uint64_t(blend));
+  uint64_t h = mix(mixMatrix(base, m), bitsOf(alpha));
   for (double v : {clip_.l, clip_.t, clip_.r, clip_.b}) h = mix(h, bitsOf(v));
-  cur_.push_back({h, box});
+  uint64_t rel = h;
+  if (layer_ >= 0) {
+    rel = placed(base, m, alpha);
+    ++curFrame_.layers[size_t(layer_)].marks;
+  }
+  curFrame_.marks.push_back({h, rel, box, layer_});
 }
 
 // Everything of a mask that shapes what it lets through, whatever its visibility on screen.
@@ -138,6 +311,7 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
   if (!o.visible || (!isRoot && isMask(&o))) return;
   double alpha = inherited * o.alpha;
   Matrix m = o.matrix().then(parentM);
+  draw::placeLayer(o, m);
   if (!(alpha > 0) || !draw::usable(m)) return;
   alpha = std::min(alpha, 1.0);
   const auto* cont = o.asContainer();
@@ -150,23 +324,43 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
     }
   if (!own && kids == 0) return;
   const DisplayObject* mask = o.mask && o.mask.get() != &o ? o.mask.get() : nullptr;
-  Box saved = clip_;
+  Box saved = clip_, savedLayerClip = layerClip_;
+  int savedLayer = layer_;
   bool group = draw::drawsAsGroup(o.blendMode, mask != nullptr, own, (own ? 1 : 0) + kids, alpha);
-  size_t first = cur_.size();
+  // A layer pans under nothing but the screen's edges; inside a group or a window it is drawn
+  // again as anything else.
+  bool whole = clip_.l <= 0 && clip_.t <= 0 && clip_.r >= w_ && clip_.b >= h_;
+  if (layer_ < 0 && groups_ == 0 && !group && o.scrollLayer && m.b == 0 && m.c == 0 && whole) {
+    layer_ = int(curFrame_.layers.size());
+    curFrame_.layers.push_back({&o, m.tx, m.ty, 0});
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    layerClip_ = {-inf, -inf, inf, inf};
+  }
+  size_t first = curFrame_.marks.size();
   uint64_t groupHash = 0;
+  bool maskMoves = false;
   if (group) {
+    ++groups_;
     // A group puts its parts on the screen together: one mark for all of them, over its area.
-    clip_ = clip_.intersect(deviceBox<Box>(m, o.localBounds()));
+    Box lb = deviceBox<Box>(m, o.localBounds());
+    clip_ = clip_.intersect(lb);
+    layerClip_ = layerClip_.intersect(lb);
     if (mask) {
       Matrix mm = topOf(mask) == topOf(&o) ? mask->matrixTo(nullptr) : mask->matrix().then(parentM);
-      clip_ = clip_.intersect(deviceBox<Box>(mm, mask->localBounds()));
+      Box mb = deviceBox<Box>(mm, mask->localBounds());
+      clip_ = clip_.intersect(mb);
+      layerClip_ = layerClip_.intersect(mb);
       groupHash = maskHash(*mask, mm, 0);
+      // A mask is placed as it stands, not at whole pixels with the layer.
+      maskMoves = true;
     }
   }
   if (o.scrollRect) {
     const Rectangle& r = *o.scrollRect;
     auto bx = m.transformBox(r.x, r.y, r.width, r.height);
-    clip_ = clip_.intersect({bx.l, bx.t, bx.r, bx.b});
+    Box sb{bx.l, bx.t, bx.r, bx.b};
+    clip_ = clip_.intersect(sb);
+    layerClip_ = layerClip_.intersect(sb);
   }
   Box area = clip_;
   if (!clip_.empty()) {
@@ -175,13 +369,22 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
     if (cont)
       for (auto& ch : cont->children()) walk(*ch, m, partAlpha, false);
   }
+  if (group) --groups_;
   clip_ = saved;
-  if (!group || cur_.size() == first) return;
-  uint64_t h = mix(mix(groupHash, reinterpret_cast<uintptr_t>(&o)), uint64_t(o.blendMode));
-  h = mix(h, bitsOf(alpha));
-  for (size_t i = first; i < cur_.size(); ++i) h = mix(h, cur_[i].hash);
-  cur_.resize(first);
-  cur_.push_back({h, area});
+  layerClip_ = savedLayerClip;
+  layer_ = savedLayer;
+  auto& marks = curFrame_.marks;
+  if (!group || marks.size() == first) return;
+  uint64_t base = mix(mix(groupHash, reinterpret_cast<uintptr_t>(&o)), uint64_t(o.blendMode));
+  uint64_t h = mix(base, bitsOf(alpha)), rel = base;
+  for (size_t i = first; i < marks.size(); ++i) h = mix(h, marks[i].hash), rel = mix(rel, marks[i].rel);
+  marks.resize(first);
+  if (layer_ >= 0 && !maskMoves) {
+    rel = placed(rel, m, alpha);
+  } else {
+    rel = h;
+  }
+  marks.push_back({h, rel, area, layer_});
 }
 
 }  // namespace platform

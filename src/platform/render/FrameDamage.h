@@ -5,7 +5,12 @@
 // (content stamp, Graphics and bitmap versions, text, matrix, alpha, blend, clip) and the
 // device box it covers. Parts wholly off the target leave none, so their changes cost nothing.
 // Comparing the marks with the last frame's gives the damage: nothing when they are equal, else
-// the box of the marks that differ, before and after.
+// the boxes of the marks that differ, before and after.
+//
+// A scroll layer (DisplayObject::scrollLayer) that moved by whole pixels with nothing inside it
+// changed lets the damage start from the last frame shifted by that much: then only what the
+// shift uncovers, what changed within the layer and what does not pan with it (drawn over or
+// under it) is drawn again.
 #include <cstdint>
 #include <vector>
 
@@ -21,15 +26,26 @@ struct PixelRect {
   bool operator==(const PixelRect& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
 };
 
+// How to bring the last frame's pixels to this frame's: move them all by (dx, dy), then draw
+// the rectangles again.
+struct Damage {
+  int dx = 0, dy = 0;
+  std::vector<PixelRect> rects;
+  bool shifted() const { return dx != 0 || dy != 0; }
+  bool empty() const { return !shifted() && rects.empty(); }
+  long long area() const;
+  PixelRect bounds() const;
+};
+
 class FrameDamage {
  public:
   // Records the frame that `root` shows on a width by height target over `background` and
-  // returns where its pixels may differ from the last recorded frame: the whole target on the
-  // first frame, after reset, or when the size or background changed.
-  PixelRect update(const DisplayObject& root, int width, int height, uint32_t background);
+  // returns how the last recorded frame becomes it: the whole target on the first frame, after
+  // reset, or when the size or background changed.
+  Damage update(const DisplayObject& root, int width, int height, uint32_t background);
   // The next update reports the whole target.
   void reset() { valid_ = false; }
-  size_t marks() const { return cur_.size(); }
+  size_t marks() const { return curFrame_.marks.size(); }
 
  private:
   struct Box {
@@ -37,22 +53,42 @@ class FrameDamage {
     bool empty() const { return !(r > l) || !(b > t); }
     Box intersect(const Box& o) const;
     Box unite(const Box& o) const;
+    Box moved(double dx, double dy) const { return {l + dx, t + dy, r + dx, b + dy}; }
   };
   struct Mark {
-    uint64_t hash = 0;
+    uint64_t hash = 0;  // everything, the screen position included
+    uint64_t rel = 0;   // the same within its scroll layer, the layer's position left out
     Box box;
+    int layer = -1;
+  };
+  struct Layer {
+    const DisplayObject* obj = nullptr;
+    double x = 0, y = 0;  // whole device pixels
+    size_t marks = 0;
+  };
+  struct Frame {
+    std::vector<Mark> marks;
+    std::vector<Layer> layers;
   };
 
   void walk(const DisplayObject& o, const Matrix& parentM, double alpha, bool isRoot);
   void mark(const DisplayObject& o, const Matrix& m, double alpha, int blend);
+  // A part's hash within the current scroll layer.
+  uint64_t placed(uint64_t h, const Matrix& m, double alpha) const;
   uint64_t maskHash(const DisplayObject& o, const Matrix& m, int depth) const;
   bool isMask(const DisplayObject* o) const;
   void collectMasks(const DisplayObject& o);
-  PixelRect diff() const;
+  Damage diff() const;
+  // The damage when the last frame's pixels first move by (dx, dy) with the layers that moved
+  // so; false when a shift cannot serve.
+  bool diffShifted(int dx, int dy, Damage& out) const;
 
-  std::vector<Mark> prev_, cur_;
+  Frame prevFrame_, curFrame_;
   std::vector<const DisplayObject*> masks_;
   Box clip_;
+  Box layerClip_;      // the clips set inside the current scroll layer, in device space
+  int layer_ = -1;     // the scroll layer being walked
+  int groups_ = 0;     // groups being walked (a layer inside one is not shifted)
   int w_ = 0, h_ = 0;
   uint32_t background_ = 0;
   bool valid_ = false;

@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -51,6 +53,7 @@ struct Renderer::Impl {
   bool cacheOn = true;
   TreePainter direct;
   FrameDamage damage;
+  FrameChange last;
 
   Impl()
       : cache(cacheLimitFromSettings()),
@@ -76,11 +79,20 @@ struct Renderer::Impl {
     damage.reset();
   }
 
-  void paint(const DisplayObject& root, uint32_t background, const PixelRect* region) {
+  // Draws the tree whole, or only within the rectangles.
+  void paint(const DisplayObject& root, uint32_t background, const std::vector<PixelRect>* rects) {
     cache.beginFrame();
-    cairo_identity_matrix(cr);
-    cairo_reset_clip(cr);
-    (cacheOn ? painter : direct).paint(cr, w, h, root, Matrix{}, true, &background, region);
+    TreePainter& p = cacheOn ? painter : direct;
+    if (!rects) {
+      cairo_identity_matrix(cr);
+      cairo_reset_clip(cr);
+      p.paint(cr, w, h, root, Matrix{}, true, &background, nullptr);
+    }
+    for (const PixelRect& r : rects ? *rects : std::vector<PixelRect>{}) {
+      cairo_identity_matrix(cr);
+      cairo_reset_clip(cr);
+      p.paint(cr, w, h, root, Matrix{}, true, &background, &r);
+    }
     cairo_surface_flush(surface);
     cache.endFrame();
     bitmaps.endFrame();
@@ -92,6 +104,27 @@ struct Renderer::Impl {
       cr = cairo_create(surface);
       damage.reset();
     }
+  }
+
+  // Moves the frame's pixels by whole pixels; what moves in from outside keeps stale pixels
+  // until it is drawn.
+  void shift(int dx, int dy) {
+    cairo_surface_flush(surface);
+    auto* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    int cols = w - std::abs(dx);
+    if (cols <= 0 || std::abs(dy) >= h) return;
+    int fromX = std::max(0, -dx), toX = std::max(0, dx);
+    auto row = [&](int y) { return data + size_t(y) * size_t(stride); };
+    auto copyRow = [&](int to, int from) {
+      std::memmove(row(to) + size_t(toX) * 4, row(from) + size_t(fromX) * 4, size_t(cols) * 4);
+    };
+    // Rows go in the order that reads each before it is overwritten.
+    if (dy > 0)
+      for (int y = h - 1; y >= dy; --y) copyRow(y, y - dy);
+    else
+      for (int y = 0; y < h + dy; ++y) copyRow(y, y - dy);
+    cairo_surface_mark_dirty(surface);
   }
 };
 
@@ -110,17 +143,31 @@ void Renderer::resize(int width, int height) {
 void Renderer::render(const DisplayObject& root, uint32_t background) {
   impl_->damage.update(root, impl_->w, impl_->h, background);
   impl_->paint(root, background, nullptr);
+  impl_->last = {false, {{0, 0, impl_->w, impl_->h}}, {{0, 0, impl_->w, impl_->h}}};
 }
 
 PixelRect Renderer::renderChanges(const DisplayObject& root, uint32_t background) {
   Impl& im = *impl_;
-  PixelRect d = im.damage.update(root, im.w, im.h, background);
-  if (d.empty()) return d;
+  Damage d = im.damage.update(root, im.w, im.h, background);
+  FrameChange& last = im.last;
+  last = {};
+  if (d.empty()) return {};
+  PixelRect whole{0, 0, im.w, im.h};
   // Most of the frame: drawing it whole costs no more and needs no clip.
-  if (d.area() * 10 >= (long long)im.w * im.h * 7) d = {0, 0, im.w, im.h};
-  im.paint(root, background, &d);
-  return d;
+  if (d.area() * 10 >= whole.area() * 7) {
+    im.paint(root, background, nullptr);
+    last = {false, {whole}, {whole}};
+    return whole;
+  }
+  if (d.shifted()) im.shift(d.dx, d.dy);
+  im.paint(root, background, &d.rects);
+  last.shifted = d.shifted();
+  last.drawn = d.rects;
+  last.changed = d.shifted() ? std::vector<PixelRect>{whole} : d.rects;
+  return d.shifted() ? whole : d.bounds();
 }
+
+const FrameChange& Renderer::lastChange() const { return impl_->last; }
 
 const uint32_t* Renderer::pixels() const {
   return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(impl_->surface));

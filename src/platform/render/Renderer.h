@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/DisplayObject.h"
 #include "platform/render/FrameDamage.h"
@@ -22,6 +23,13 @@ struct CacheStats {
   uint64_t direct = 0;    // content drawn straight to the frame (not worth a surface, or changing)
 };
 
+// What the last frame did to the frame buffer.
+struct FrameChange {
+  bool shifted = false;            // the pixels moved first, with a pan
+  std::vector<PixelRect> drawn;    // drawn afresh
+  std::vector<PixelRect> changed;  // where the pixels may differ: what a window uploads
+};
+
 class Renderer {
  public:
   Renderer(int width, int height);
@@ -37,6 +45,7 @@ class Renderer {
   // call); returns that region, empty when the frame buffer already shows the tree, so that a
   // window can skip the upload and the present too.
   PixelRect renderChanges(const DisplayObject& root, uint32_t background = 0xFF000000);
+  const FrameChange& lastChange() const;
 
   // Premultiplied ARGB32 in native byte order (cairo's layout), `stride` bytes a row.
   const uint32_t* pixels() const;

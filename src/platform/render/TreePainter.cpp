@@ -22,10 +22,7 @@ constexpr double kPad = draw::kEdgePad;
 constexpr int kMaxCacheSide = 4096;
 // Content at least this many pixels on each side is cached at whole pixels only.
 constexpr double kWholePixelSide = 96;
-// The whole pixel content placed at whole pixels goes to: halves always up, so that pictures
-// side by side (the beach's overlapping strips) move together on either side of the screen's
-// origin; rounding halves away from zero would part them by a pixel there.
-double wholePixel(double v) { return std::floor(v + 0.5); }
+using draw::wholePixel;
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
@@ -191,6 +188,7 @@ bool TreePainter::leadingOpaque(const DisplayObject& o, const Matrix& parentM, B
   if (!o.visible || (!isRoot && isMask(&o)) || o.alpha <= 0) return true;  // draws nothing
   if (o.alpha < 1 || o.blendMode != BlendMode::Normal || o.mask || o.cacheAsBitmap) return false;
   Matrix m = o.matrix().then(parentM);
+  draw::placeLayer(o, m);
   if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0) || !usable(m)) return false;
   if (o.scrollRect) {
     // The window exactly, without the padding deviceBox adds for anti-aliased edges.
@@ -271,6 +269,7 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
     if (!isRoot && isMask(&o)) return;
     alpha *= o.alpha;
     m = o.matrix().then(parentM);
+    draw::placeLayer(o, m);
     blend = o.blendMode;
     if (o.scrollRect) scroll = &*o.scrollRect;
     if (o.mask && o.mask.get() != &o) mask = o.mask.get();

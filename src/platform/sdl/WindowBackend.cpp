@@ -90,18 +90,21 @@ void writeShot(Window& win, const Renderer& frame, const std::string& path) {
   trace(std::string("[Window] shot ") + (ok ? "written to " : "failed: ") + path);
 }
 
-// Draws what changed and uploads that region; false when the window already shows the frame.
+// Draws what changed and uploads those regions; false when the window already shows the frame.
 bool prepareFrame(Window& win, Renderer& frame, Stage& stage) {
   int w = stage.stageWidth(), h = stage.stageHeight();
   if (w != frame.width() || h != frame.height()) frame.resize(w, h);
   PixelRect d = frame.renderChanges(stage);
   if (!win.ensureTexture(frame.width(), frame.height())) return false;
-  if (win.texFresh) d = {0, 0, frame.width(), frame.height()};
-  if (d.empty()) return false;
-  SDL_Rect r{d.x, d.y, d.w, d.h};
-  const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels()) + size_t(d.y) * size_t(frame.stride()) +
-                     size_t(d.x) * 4;
-  SDL_UpdateTexture(win.texture, &r, from, frame.stride());
+  std::vector<PixelRect> whole{{0, 0, frame.width(), frame.height()}};
+  const std::vector<PixelRect>& rects = win.texFresh ? whole : frame.lastChange().changed;
+  if (!win.texFresh && d.empty()) return false;
+  for (const PixelRect& p : rects) {
+    SDL_Rect r{p.x, p.y, p.w, p.h};
+    const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels()) + size_t(p.y) * size_t(frame.stride()) +
+                       size_t(p.x) * 4;
+    SDL_UpdateTexture(win.texture, &r, from, frame.stride());
+  }
   win.texFresh = false;
   return true;
 }

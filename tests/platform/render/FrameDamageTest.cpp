@@ -157,3 +157,26 @@ TEST(FrameDamage, AScaledOpaquePictureIsMadeOnceAtTheScreensScale) {
   frameDiff(cached, direct, &differing, 8);
   EXPECT_LT(differing, 240 * 140 / 50);
 }
+
+TEST(FrameDamage, APictureMadeWhereADeadOneLayIsDrawnAsItself) {
+  // A strip dropped and another made: the allocator often hands out the same address, which
+  // must not pass for the same picture (in the damage or the raster cache).
+  for (double scale : {1.0, 1.4}) {
+    SCOPED_TRACE(scale);
+    auto root = make<Sprite>();
+    auto pic = make<Bitmap>(std::make_shared<BitmapData>(120, 80, false, 0xFFE0A020), true);
+    pic->scaleX = pic->scaleY = scale;
+    root->addChild(pic);
+    Renderer partial(kW, kH);
+    partial.renderChanges(*root);
+    const void* was = pic->bitmapData.get();
+    pic->bitmapData.reset();
+    auto other = std::make_shared<BitmapData>(120, 80, false, 0xFF2080C0);
+    pic->bitmapData = other;
+    if (other.get() != was) std::printf("(the new picture did not take the old address)\n");
+    partial.renderChanges(*root);
+    Renderer whole(kW, kH);
+    whole.render(*root);
+    EXPECT_EQ(frameDiff(partial, whole), 0);
+  }
+}
