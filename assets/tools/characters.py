@@ -22,6 +22,13 @@ SKINS = {
     12: ("Penguin", "#1e88e5", "#0d3c75", "#fafafa", -130, 48, -134, -98, "penguin"),
     13: ("Unicorn", "#ab47bc", "#5a1a66", "#ffd54f", -145, 55, -170, -98, "unicorn"),
 }
+# The names on the plates in Chinese (simplified, traditional).
+NAMES_ZH = {
+    1: ("狐狸", "狐狸"), 2: ("青蛙", "青蛙"), 3: ("小鸡", "小雞"), 4: ("小猪", "小豬"),
+    5: ("老鼠", "老鼠"), 6: ("乌龟", "烏龜"), 7: ("考拉", "無尾熊"), 8: ("长颈鹿", "長頸鹿"),
+    9: ("猴子", "猴子"), 10: ("狮子", "獅子"), 11: ("大象", "大象"), 12: ("企鹅", "企鵝"),
+    13: ("独角兽", "獨角獸"),
+}
 ARM_L = (-38, -78)
 ARM_R = (38, -78)
 LEG_L = (-18, -32)
@@ -93,7 +100,9 @@ def torso_frame(skin):
         kids.append(c(ellipse=[-18, mouth - 18, 36, 24], fill="#fff3e0", alpha=0.8))
     # the name plate under the feet: who is who, whatever the character wears
     kids.append(c(roundRect=[-56, 6, 112, 26, 10], fill="#ffffff", stroke=dark, strokeWidth=2,
-                  label="%s %d" % (name, skin), labelColor=dark, labelSize=16))
+                  label={"en": "%s %d" % (name, skin), "zh-CN": "%s %d" % (NAMES_ZH[skin][0], skin),
+                         "zh-TW": "%s %d" % (NAMES_ZH[skin][1], skin)},
+                  labelColor=dark, labelSize=16))
     return kids
 
 

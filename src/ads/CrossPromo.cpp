@@ -77,8 +77,9 @@ void CrossPromo::constructed() {
   for (const char* b : {"btnBack", "btnMap"}) anchorChild(b, AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 0);
   anchorChild("btnHome", AutoResize::TYPE_AUTO, 0, AutoResize::TYPE_RELATIVE, 0);
   anchorChild("btnCollection", AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 0);
-  // The art may add a decoration that hides on iOS; it keeps to the corner of the buttons.
-  if (getChildByName("storeTag")) anchorChild("storeTag", AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 1080);
+  // The art may add a decoration that hides on iOS; it keeps to the top left corner, beside
+  // the collection and back buttons and clear of the tray.
+  if (getChildByName("storeTag")) anchorChild("storeTag", AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 0);
   if (auto* c = child<platform::MovieClip>("btnCollection")) c->gotoAndStop(1);
   for (const char* b : {"btnBack", "btnMap", "btnMore", "btnHome"}) setVisible(b, false);
   // Registered before the pointer adapter is set up, so these stay on the mouse names.
