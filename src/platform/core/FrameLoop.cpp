@@ -18,13 +18,19 @@ FrameLoop::FrameLoop() {
   phases_[ExitFrame] = [] { FrameBroadcast::instance().broadcast(Event::EXIT_FRAME); };
 }
 
-int FrameLoop::addPreFrame(std::function<void()> fn) {
-  pre_.emplace_back(nextPre_, std::move(fn));
+int FrameLoop::addPreFrame(std::function<void()> fn, bool first) {
+  if (first) pre_.emplace(pre_.begin() + firstPre_++, nextPre_, std::move(fn));
+  else pre_.emplace_back(nextPre_, std::move(fn));
   return nextPre_++;
 }
 
 void FrameLoop::removePreFrame(int id) {
-  std::erase_if(pre_, [id](auto& p) { return p.first == id; });
+  for (size_t i = 0; i < pre_.size(); ++i)
+    if (pre_[i].first == id) {
+      if (i < firstPre_) --firstPre_;
+      pre_.erase(pre_.begin() + long(i));
+      return;
+    }
 }
 
 void FrameLoop::runFrame() {

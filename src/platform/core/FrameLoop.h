@@ -18,8 +18,9 @@ class FrameLoop {
   // are built in.
   void setPhase(Phase p, std::function<void()> fn) { phases_[p] = std::move(fn); }
   // Hooks run before the frame starts, in the order added (backends poll input, the web
-  // module polls replies). Returns an id for removePreFrame.
-  int addPreFrame(std::function<void()> fn);
+  // module polls replies), those added `first` before the others. Returns an id for
+  // removePreFrame.
+  int addPreFrame(std::function<void()> fn, bool first = false);
   void removePreFrame(int id);
   void runFrame();
   // Frames run so far.
@@ -30,6 +31,7 @@ class FrameLoop {
   std::array<std::function<void()>, Count> phases_;
   std::vector<std::pair<int, std::function<void()>>> pre_;
   int nextPre_ = 1;
+  size_t firstPre_ = 0;  // how many of pre_ were added first
   uint64_t frames_ = 0;
 };
 

@@ -13,7 +13,9 @@ DecodeWorker& DecodeWorker::instance() {
 }
 
 DecodeWorker::DecodeWorker() {
-  FrameLoop::instance().addPreFrame([this] { poll(); });
+  // Before every other hook, so that work asked for during a frame (a reply that came in,
+  // say) is always handed back on a later frame, never in the same one by a race.
+  FrameLoop::instance().addPreFrame([this] { poll(); }, true);
 }
 
 void DecodeWorker::run(std::weak_ptr<void> owner, Work work) {
