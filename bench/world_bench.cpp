@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "BenchWorld.h"
+#include "app/DayNightListener.h"
 #include "FrameVsCopy.h"
 #include "platform/render/Renderer.h"
 
@@ -112,9 +113,15 @@ void BM_WorldCreeping(benchmark::State& state) {
 
 // Panned by a finger and flung: the finger drags in fractional steps for a few frames, lets
 // go, and the fling slides the scene until it rests; then the same the other way.
-void BM_WorldPanningByFling(benchmark::State& state) {
+void panning(benchmark::State& state, bool night) {
   World w;
   w.playScene(-3000.5);
+  if (night) {
+    app::DayNightListener::getInstance()->change();
+    w.step(12);
+    w.show();
+    w.frame.resetStats();
+  }
   double fingerX = 0, dir = -1;
   int phase = 0;  // frames into the current gesture
   measureFrameAgainstCopy(state, kW, kH, [&] {
@@ -138,6 +145,9 @@ void BM_WorldPanningByFling(benchmark::State& state) {
   }, [&] { w.keepTrayOpen(); });
   w.report(state);
 }
+void BM_WorldPanningByFling(benchmark::State& state) { panning(state, false); }
+// The same by night: the night layers and the night strips over and in the floor.
+void BM_WorldPanningByFlingAtNight(benchmark::State& state) { panning(state, true); }
 
 // Making the world view: the outdoor floor, its strips, the tray and its characters.
 void BM_WorldSetUp(benchmark::State& state) {
@@ -154,5 +164,6 @@ BENCHMARK(BM_WorldStillFractional)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldTickOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldCreeping)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldPanningByFling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldPanningByFlingAtNight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldSetUp)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "platform/core/Graphics.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "platform/core/BitmapData.h"
@@ -20,6 +22,21 @@ Graphics& Graphics::operator=(const Graphics& o) {
 void Graphics::touch() {
   version_ = nextVersion_++;
   boundsValid_ = false;
+  inkValid_ = false;
+}
+
+bool Graphics::inkless() const {
+  if (!inkValid_) {
+    inkless_ = std::all_of(items_.begin(), items_.end(), [](const GraphicsItem& it) {
+      if (it.kind == GraphicsItem::Bitmap) return false;
+      if (it.kind == GraphicsItem::Text) return it.text.empty() || !(it.fillAlpha > 0);
+      bool fill = it.filled && it.fillAlpha > 0;
+      bool line = it.lineWidth > 0 && it.lineAlpha > 0;
+      return !fill && !line;
+    });
+    inkValid_ = true;
+  }
+  return inkless_;
 }
 
 void Graphics::clear() {

@@ -67,6 +67,9 @@ class Graphics {
   Rectangle bounds() const;
   // Whether a point in the owner's space lies on a filled shape, a stroke, a text or a bitmap.
   bool hit(const Point& p) const;
+  // Whether nothing of it shows: every fill and stroke fully transparent (an invisible hit
+  // area), no text and no bitmap.
+  bool inkless() const;
   // Changes whenever the drawing changes: the raster cache keys on it.
   uint64_t version() const { return version_; }
 
@@ -84,6 +87,7 @@ class Graphics {
   uint64_t version_;
   static uint64_t nextVersion_;
   mutable bool boundsValid_ = false;
+  mutable bool inkValid_ = false, inkless_ = false;
   mutable Rectangle bounds_;
 
  public:

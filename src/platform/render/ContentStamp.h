@@ -65,8 +65,9 @@ inline bool hasOwnContent(const DisplayObject& o) {
       return t && !t->text.empty();
     }
     default: {
+      // Transparent shapes (hit areas) put no pixels down, unless they clear what they sit on.
       const Graphics* g = o.ownGraphics();
-      return g && !g->empty();
+      return g && !g->empty() && (!g->inkless() || o.blendMode == BlendMode::Alpha);
     }
   }
 }

@@ -328,14 +328,17 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
   int savedLayer = layer_;
   bool group = draw::drawsAsGroup(o.blendMode, mask != nullptr, own, (own ? 1 : 0) + kids, alpha);
   // A layer pans under nothing but the screen's edges; inside a group or a window it is drawn
-  // again as anything else.
+  // again as anything else. A layer may be a group itself (a night layer is one).
   bool whole = clip_.l <= 0 && clip_.t <= 0 && clip_.r >= w_ && clip_.b >= h_;
-  if (layer_ < 0 && groups_ == 0 && !group && o.scrollLayer && m.b == 0 && m.c == 0 && whole) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  bool opens = layer_ < 0 && groups_ == 0 && o.scrollLayer && m.b == 0 && m.c == 0 && whole;
+  if (opens) {
     layer_ = int(curFrame_.layers.size());
     curFrame_.layers.push_back({&o, m.tx, m.ty, 0});
-    constexpr double inf = std::numeric_limits<double>::infinity();
     layerClip_ = {-inf, -inf, inf, inf};
   }
+  // The clips around this object within its layer.
+  Box outerLayerClip = layerClip_;
   size_t first = curFrame_.marks.size();
   uint64_t groupHash = 0;
   bool maskMoves = false;
@@ -371,20 +374,22 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
   }
   if (group) --groups_;
   clip_ = saved;
+  auto& marks = curFrame_.marks;
+  if (group && marks.size() > first) {
+    uint64_t base = mix(mix(groupHash, reinterpret_cast<uintptr_t>(&o)), uint64_t(o.blendMode));
+    uint64_t h = mix(base, bitsOf(alpha)), rel = base;
+    for (size_t i = first; i < marks.size(); ++i) h = mix(h, marks[i].hash), rel = mix(rel, marks[i].rel);
+    marks.resize(first);
+    if (layer_ >= 0 && !maskMoves) {
+      layerClip_ = outerLayerClip;
+      rel = placed(rel, m, alpha);
+    } else {
+      rel = h;
+    }
+    marks.push_back({h, rel, area, layer_});
+  }
   layerClip_ = savedLayerClip;
   layer_ = savedLayer;
-  auto& marks = curFrame_.marks;
-  if (!group || marks.size() == first) return;
-  uint64_t base = mix(mix(groupHash, reinterpret_cast<uintptr_t>(&o)), uint64_t(o.blendMode));
-  uint64_t h = mix(base, bitsOf(alpha)), rel = base;
-  for (size_t i = first; i < marks.size(); ++i) h = mix(h, marks[i].hash), rel = mix(rel, marks[i].rel);
-  marks.resize(first);
-  if (layer_ >= 0 && !maskMoves) {
-    rel = placed(rel, m, alpha);
-  } else {
-    rel = h;
-  }
-  marks.push_back({h, rel, area, layer_});
 }
 
 }  // namespace platform

@@ -238,6 +238,15 @@ bool TreePainter::isMask(const DisplayObject* o) const {
 
 bool TreePainter::hasOwnContent(const DisplayObject& o) const { return draw::hasOwnContent(o); }
 
+bool TreePainter::putsPixels(const DisplayObject& o, int depth) const {
+  if (hasOwnContent(o)) return true;
+  if (depth > 64) return true;  // too deep to tell: drawn as ever
+  if (auto* c = o.asContainer())
+    for (auto& ch : c->children())
+      if (ch->visible && ch->alpha > 0 && !isMask(ch.get()) && putsPixels(*ch, depth + 1)) return true;
+  return false;
+}
+
 void TreePainter::clipLocal(const Matrix& m, const Rectangle& r) {
   setMatrix(cr_, m);
   cairo_new_path(cr_);
@@ -293,7 +302,9 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
   // One part takes the alpha or the operator itself; several overlap, so they are composited
   // as one group first.
   if (draw::drawsAsGroup(blend, mask != nullptr, own, parts, alpha)) {
-    paintGroup(o, m, parentM, alpha, blend, scroll, mask);
+    // A group costs a surface of its area: none for one that would composite nothing (a night
+    // layer: a transparent rectangle and hidden children).
+    if (putsPixels(o, 0)) paintGroup(o, m, parentM, alpha, blend, scroll, mask);
     return;
   }
 

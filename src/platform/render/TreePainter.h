@@ -60,6 +60,8 @@ class TreePainter {
                      std::vector<PixelRect>& out, int depth) const;
   bool isMask(const DisplayObject* o) const;
   bool hasOwnContent(const DisplayObject& o) const;
+  // Whether the subtree has anything to draw at all.
+  bool putsPixels(const DisplayObject& o, int depth) const;
   void paintNode(const DisplayObject& o, const Matrix& parentM, double inherited, bool inLayer, bool isRoot);
   void paintGroup(const DisplayObject& o, const Matrix& m, const Matrix& parentM, double alpha, BlendMode blend,
                   const Rectangle* scroll, const DisplayObject* mask);

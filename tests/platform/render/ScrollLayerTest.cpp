@@ -212,3 +212,36 @@ TEST(ScrollLayer, TheFloorGoesOnAtWholePixels) {
   near.render(*b.root);
   EXPECT_EQ(frameDiff(at, near), 0);
 }
+
+TEST(ScrollLayer, ANightLayerPansWithItsFloor) {
+  // The night layer keeps its rectangle at the screen's left as the floor pans; it is a group
+  // of its own (a layer blend) with erasing children.
+  for (double darkness : {0.0, 0.45}) {
+    SCOPED_TRACE(darkness);
+    Beach b;
+    auto night = make<Sprite>();
+    night->scrollLayer = true;
+    night->blendMode = BlendMode::Layer;
+    auto rect = rectSprite(0, 0, kW, kH, 0x000000, darkness);
+    night->addChild(rect);
+    auto hole = blob(150, 120, 0xFFFFFF);
+    hole->blendMode = BlendMode::Erase;
+    hole->visible = darkness > 0;
+    night->addChild(hole);
+    b.root->addChildAt(night, 2);
+    Pair p;
+    int shifted = 0;
+    for (int f = 0; f < 12; ++f) {
+      b.floor->x -= 17.35;
+      night->x = b.floor->x;
+      rect->x = -night->x;  // back to the screen's left
+      p.check(*b.root);
+      shifted += p.partial.lastChange().shifted;
+    }
+    // A transparent night draws nothing and leaves the pan to the floor; a visible one still
+    // ends as the frame drawn whole.
+    if (darkness == 0) {
+      EXPECT_GE(shifted, 10);
+    }
+  }
+}
