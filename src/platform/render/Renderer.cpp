@@ -107,17 +107,22 @@ struct Renderer::Impl {
   }
 
   // Moves the frame's pixels by whole pixels; what moves in from outside keeps stale pixels
-  // until it is drawn.
-  void shift(int dx, int dy) {
+  // until it is drawn. Rows that a rectangle about to be drawn covers from edge to edge (the
+  // open tray's band) are left as they are.
+  void shift(int dx, int dy, const std::vector<PixelRect>& redrawn) {
     cairo_surface_flush(surface);
     auto* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
     int cols = w - std::abs(dx);
     if (cols <= 0 || std::abs(dy) >= h) return;
+    std::vector<char> skip(size_t(h), 0);
+    for (const PixelRect& r : redrawn)
+      if (r.x <= 0 && r.x + r.w >= w)
+        for (int y = std::max(0, r.y); y < std::min(h, r.y + r.h); ++y) skip[size_t(y)] = 1;
     int fromX = std::max(0, -dx), toX = std::max(0, dx);
     auto row = [&](int y) { return data + size_t(y) * size_t(stride); };
     auto copyRow = [&](int to, int from) {
-      std::memmove(row(to) + size_t(toX) * 4, row(from) + size_t(fromX) * 4, size_t(cols) * 4);
+      if (!skip[size_t(to)]) std::memmove(row(to) + size_t(toX) * 4, row(from) + size_t(fromX) * 4, size_t(cols) * 4);
     };
     // Rows go in the order that reads each before it is overwritten.
     if (dy > 0)
@@ -159,7 +164,7 @@ PixelRect Renderer::renderChanges(const DisplayObject& root, uint32_t background
     last = {false, {whole}, {whole}};
     return whole;
   }
-  if (d.shifted()) im.shift(d.dx, d.dy);
+  if (d.shifted()) im.shift(d.dx, d.dy, d.rects);
   im.paint(root, background, &d.rects);
   last.shifted = d.shifted();
   last.drawn = d.rects;
