@@ -27,6 +27,9 @@ class BitmapData {
   void setPixel32(int x, int y, uint32_t argb);
   void fillRect(const Rectangle& r, uint32_t argb);
   std::shared_ptr<BitmapData> clone() const;
+  // A transparent bitmap whose pixels all turned out fully opaque becomes an opaque one, which
+  // the renderer copies instead of blending; true when it is opaque.
+  bool settleOpaque();
   // Renders `source`'s subtree, in the source's own space mapped by `m`, over the existing
   // pixels, clipped to the bitmap. Safe when the source shows this very bitmap.
   void draw(const DisplayObject& source, const Matrix& m = {}, bool smoothing = true);

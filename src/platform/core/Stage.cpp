@@ -312,6 +312,15 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
   px_.assign(static_cast<size_t>(w_) * h_, premultiply(fillColor));
 }
 
+bool BitmapData::settleOpaque() {
+  if (!transparent_) return true;
+  for (uint32_t p : px_)
+    if ((p >> 24) != 0xFF) return false;
+  transparent_ = false;
+  touch();
+  return true;
+}
+
 uint32_t BitmapData::getPixel32(int x, int y) const {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
   return unpremultiply(px_[static_cast<size_t>(y) * w_ + x]);

@@ -316,10 +316,55 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
   if (!clip_.empty()) {
     if (own) paintOwn(o, m, alpha, operatorFor(blend));
     if (cont)
-      for (auto& ch : cont->children()) paintNode(*ch, m, alpha, false, false);
+      paintChildren(*cont, m, alpha, false);
   }
   if (scroll) cairo_restore(cr_);
   clip_ = saved;
+}
+
+namespace {
+// Where an opaque picture at its own size, fully shown, is copied: it hides all under it there.
+bool opaqueCover(const DisplayObject& o, const Matrix& parentM, double alpha, TreePainter::Box& at) {
+  if (o.kind() != DisplayKind::Bitmap || !o.visible || alpha * o.alpha < 1 || o.blendMode != BlendMode::Normal ||
+      o.mask || o.scrollRect)
+    return false;
+  auto* b = static_cast<const Bitmap*>(&o);
+  if (!b->bitmapData || b->bitmapData->transparent()) return false;
+  Matrix m = o.matrix().then(parentM);
+  if (m.b != 0 || m.c != 0 || std::abs(m.a - 1) >= 1e-9 || std::abs(m.d - 1) >= 1e-9 || !usable(m)) return false;
+  double x = wholePixel(m.tx), y = wholePixel(m.ty);
+  at = {x, y, x + b->bitmapData->width(), y + b->bitmapData->height()};
+  return true;
+}
+}  // namespace
+
+void TreePainter::paintChildren(const DisplayObjectContainer& c, const Matrix& m, double alpha, bool inLayer) {
+  const auto& kids = c.children();
+  // A picture wholly under an opaque picture drawn after it (a day strip under its night
+  // strip) is not drawn.
+  size_t coverAt = kids.size();
+  Box cover;
+  if (kids.size() >= 2)
+    for (size_t i = kids.size(); i-- > 1;)
+      if (!isMask(kids[i].get()) && opaqueCover(*kids[i], m, alpha, cover)) {
+        coverAt = i;
+        break;
+      }
+  for (size_t i = 0; i < kids.size(); ++i) {
+    const DisplayObject& ch = *kids[i];
+    if (i < coverAt && ch.kind() == DisplayKind::Bitmap) {
+      auto* b = static_cast<const Bitmap*>(&ch);
+      Matrix cm = ch.matrix().then(m);
+      if (b->bitmapData && !ch.mask && cm.b == 0 && cm.c == 0) {
+        // Unturned, it reaches no pixel beyond its box rounded outwards.
+        auto bx = cm.transformBox(0, 0, b->bitmapData->width(), b->bitmapData->height());
+        if (std::floor(bx.l) >= cover.l && std::floor(bx.t) >= cover.t && std::ceil(bx.r) <= cover.r &&
+            std::ceil(bx.b) <= cover.b)
+          continue;
+      }
+    }
+    paintNode(ch, m, alpha, inLayer, false);
+  }
 }
 
 void TreePainter::paintGroup(const DisplayObject& o, const Matrix& m, const Matrix& parentM, double alpha,
@@ -344,7 +389,7 @@ void TreePainter::paintGroup(const DisplayObject& o, const Matrix& m, const Matr
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
     if (hasOwnContent(o)) paintOwn(o, m, 1, CAIRO_OPERATOR_OVER);
     if (auto* cont = o.asContainer())
-      for (auto& ch : cont->children()) paintNode(*ch, m, 1, true, false);
+      paintChildren(*cont, m, 1, true);
     cairo_pattern_t* content = cairo_pop_group(cr_);
     cairo_pattern_t* maskPat = nullptr;
     if (mask) {

@@ -46,13 +46,15 @@ class TreePainter {
   void paint(cairo_t* cr, int width, int height, const DisplayObject& root, const Matrix& base, bool rootProps,
              const uint32_t* background = nullptr, const PixelRect* region = nullptr);
 
- private:
+ public:
   struct Box {
     double l = 0, t = 0, r = 0, b = 0;
     bool empty() const { return !(r > l) || !(b > t); }
     Box intersect(const Box& o) const;
   };
   static Box deviceBox(const Matrix& m, const Rectangle& r);
+
+ private:
 
   void collectMasks(const DisplayObject& o);
   std::vector<PixelRect> bareUnderOpaque(const DisplayObject& root, const PixelRect& area) const;
@@ -63,6 +65,7 @@ class TreePainter {
   // Whether the subtree has anything to draw at all.
   bool putsPixels(const DisplayObject& o, int depth) const;
   void paintNode(const DisplayObject& o, const Matrix& parentM, double inherited, bool inLayer, bool isRoot);
+  void paintChildren(const DisplayObjectContainer& c, const Matrix& m, double alpha, bool inLayer);
   void paintGroup(const DisplayObject& o, const Matrix& m, const Matrix& parentM, double alpha, BlendMode blend,
                   const Rectangle* scroll, const DisplayObject* mask);
   void composite(cairo_pattern_t* content, cairo_pattern_t* mask, double alpha, BlendMode blend);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <cstring>
 
 #include "app/DayNightListener.h"
 #include "platform/core/BitmapData.h"
@@ -46,14 +45,8 @@ std::shared_ptr<BitmapData> picturePart(const platform::DisplayObject* picture, 
   // At its place in the floor, without its own scale or rotation.
   platform::Matrix m{1, 0, 0, 1, picture->x - x, picture->y - StripBackground::TOP};
   data->draw(*picture, m, true);
-  const uint32_t* px = data->pixels();
-  size_t n = size_t(w) * size_t(h);
-  for (size_t i = 0; i < n; ++i)
-    if ((px[i] >> 24) != 0xFF) return data;
-  auto opaque = std::make_shared<BitmapData>(w, h, false, 0xFF000000);
-  std::memcpy(opaque->pixels(), px, n * sizeof(uint32_t));
-  opaque->touch();
-  return opaque;
+  data->settleOpaque();
+  return data;
 }
 
 Bitmap* bitmapOf(platform::DisplayObject* o) { return dynamic_cast<Bitmap*>(o); }

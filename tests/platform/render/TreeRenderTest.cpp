@@ -381,3 +381,41 @@ TEST(TreeRender, BrokenValuesDrawNothingAndBreakNothing) {
   bmp->draw(*ok, broken);
   EXPECT_EQ(bmp->getPixel32(1, 1), 0u);
 }
+
+TEST(TreeRender, APictureUnderAnOpaquePictureShowsOnlyWhereItIsNotCovered) {
+  // A day picture under its night picture: wholly covered it need not be drawn, but wherever
+  // the picture over it lets anything through, it still shows.
+  struct Case {
+    const char* what;
+    double nightAlpha, nightX, nightScale;
+    bool nightTransparent;
+    int dayW;
+    int probeX;  // a column at the night picture's edge
+    bool dayShows;
+  } cases[] = {
+      {"covered", 1, 0, 1, false, 40, 48, false},
+      {"the night half shown", 0.5, 0, 1, false, 40, 48, true},
+      {"the night picture has holes", 1, 0, 1, true, 40, 48, true},
+      {"the day picture is wider", 1, 0, 1, false, 44, 51, true},
+      {"the night picture a fraction aside", 1, 0.6, 1, false, 40, 10, true},
+      {"the night picture scaled", 1, 0, 0.9, false, 40, 48, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto root = make<Sprite>();
+    auto day = make<Bitmap>(std::make_shared<BitmapData>(c.dayW, 30, false, 0xFFFF0000));
+    day->x = 10, day->y = 10;
+    auto nightData = std::make_shared<BitmapData>(40, 30, c.nightTransparent, 0xFF0000FF);
+    if (c.nightTransparent) nightData->fillRect({36, 0, 4, 30}, 0x00000000);
+    auto night = make<Bitmap>(nightData);
+    night->x = 10 + c.nightX, night->y = 10;
+    night->alpha = c.nightAlpha;
+    night->scaleX = night->scaleY = c.nightScale;
+    root->addChild(day);
+    root->addChild(night);
+    Renderer r(80, 60);
+    r.render(*root);
+    EXPECT_TRUE(near(r.pixel(20, 20), c.nightAlpha < 1 ? 0xFF7F0080 : 0xFF0000FF, 3)) << hex(r.pixel(20, 20));
+    EXPECT_EQ(red(r.pixel(c.probeX, 20)) > 60, c.dayShows) << hex(r.pixel(c.probeX, 20));
+  }
+}
