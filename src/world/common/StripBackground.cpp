@@ -53,16 +53,20 @@ Bitmap* bitmapOf(platform::DisplayObject* o) { return dynamic_cast<Bitmap*>(o); 
 
 bool nightAsked() { return !app::DayNightListener::getInstance()->isDay(); }
 
-void makeNight(const StripBackground::Strip& s, const StripBackground::Pictures& pics) {
-  auto* day = bitmapOf(s.view->dayView());
-  auto* night = bitmapOf(s.view->nightView());
-  if (day && day->bitmapData && night && !night->bitmapData) night->bitmapData = picturePart(pics.night.get(), s.x, s.width);
+// The pixels of the side that is asked for now, when missing: a strip made by day gets its
+// night pixels only when night comes, and one made by night its day pixels only when day
+// comes (the side not shown lies under the other or is faded out).
+void makeAskedSide(const StripBackground::Strip& s, const StripBackground::Pictures& pics) {
+  bool night = nightAsked();
+  auto* b = bitmapOf(night ? s.view->nightView() : s.view->dayView());
+  if (b && !b->bitmapData) b->bitmapData = picturePart(night ? pics.night.get() : pics.day.get(), s.x, s.width);
 }
 }  // namespace
 
 bool StripBackground::Strip::made() const {
   auto* day = bitmapOf(view->dayView());
-  return day && day->bitmapData;
+  auto* night = bitmapOf(view->nightView());
+  return (day && day->bitmapData) || (night && night->bitmapData);
 }
 
 void StripBackground::cut(platform::DisplayObject* dayView, platform::DisplayObject* nightView,
@@ -89,7 +93,8 @@ void StripBackground::cut(platform::DisplayObject* dayView, platform::DisplayObj
         app::ListenerCallback::fn(pair.get(), [view, pics, x = s.x, w](app::Payload&) {
           auto p = pics.lock();
           auto v = view.lock();
-          if (p && v && nightAsked()) makeNight({v, x, w}, *p);
+          StripBackground::Strip strip{v, x, w};
+          if (p && v && strip.made()) makeAskedSide(strip, *p);
         }));
   }
   if (!strips.empty()) make(0);
@@ -97,10 +102,7 @@ void StripBackground::cut(platform::DisplayObject* dayView, platform::DisplayObj
 
 void StripBackground::make(size_t i) {
   if (i >= strips.size() || !pictures_) return;
-  Strip& s = strips[i];
-  if (auto* day = bitmapOf(s.view->dayView()); day && !day->bitmapData)
-    day->bitmapData = picturePart(pictures_->day.get(), s.x, s.width);
-  if (nightAsked()) makeNight(s, *pictures_);
+  makeAskedSide(strips[i], *pictures_);
 }
 
 void StripBackground::drop(size_t i) {

@@ -2,8 +2,8 @@
 // A wide background picture pair (day and night) cut into bitmap strips about 1.2 screens
 // wide, overlapping by 20 units so no seam shows; only the strips that overlap the visible band
 // stay attached while the floor pans. A strip's pixels are made when it first comes near the
-// screen and dropped when it is far (the night pixels only once night has been asked for), so
-// the whole picture is never held at once. Also the placement of the sun-and-moon switcher that
+// screen and dropped when it is far, those of the side shown (day or night) first and the other
+// side's only once it is asked for, so the whole picture is never held at once. Also the placement of the sun-and-moon switcher that
 // drifts across the screen as the scene scrolls.
 #include <memory>
 #include <vector>
@@ -53,7 +53,7 @@ class StripBackground {
   // Attaches the strips that overlap the band and detaches the others; makes the attached
   // ones and one near the band, and drops the far ones.
   void cull(platform::DisplayObjectContainer& layer, double left, double right);
-  // Makes strip i's pixels now (night too when it is night), or drops them.
+  // Makes strip i's pixels now (those of the side asked for: day or night), or drops them.
   void make(size_t i);
   void drop(size_t i);
 

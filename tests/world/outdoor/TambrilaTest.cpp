@@ -102,6 +102,23 @@ TEST_F(TambrilaTest, TheStripsHoldTheBackgroundPicture) {
   EXPECT_EQ(day->bitmapData->getPixel32(2320, 1050) >> 24, 0xFFu);
 }
 
+TEST_F(TambrilaTest, AStripMadeByNightGetsItsDayPixelsWhenDayComes) {
+  startWorld();
+  app::DayNightListener::getInstance()->change();
+  auto& s = floor()->bgs.strips[2];
+  auto pixelsOf = [](platform::DisplayObject* o) { return dynamic_cast<platform::Bitmap*>(o)->bitmapData != nullptr; };
+  ASSERT_FALSE(s.made());
+  floor()->bgs.make(2);
+  EXPECT_TRUE(s.made());
+  EXPECT_TRUE(pixelsOf(s.view->nightView()));
+  EXPECT_FALSE(pixelsOf(s.view->dayView()));
+  app::DayNightListener::getInstance()->change();
+  EXPECT_TRUE(pixelsOf(s.view->dayView()));
+  // Dropped when far, both sides go.
+  floor()->bgs.drop(2);
+  EXPECT_FALSE(s.made());
+}
+
 TEST_F(TambrilaTest, PanningCullsTheStripsAndMovesTheSwitcher) {
   startWorld();
   game_->moveFloors(-3000);
