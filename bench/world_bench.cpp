@@ -96,6 +96,13 @@ void BM_WorldTickOnly(benchmark::State& state) {
   w.report(state);
 }
 void BM_WorldStillFractional(benchmark::State& state) { still(state, -3000.37); }
+// Finding out that nothing changed, without the tick: the walk of the display tree.
+void BM_WorldUnchangedFrame(benchmark::State& state) {
+  World w;
+  w.playScene(-3000.37);
+  measureFrameAgainstCopy(state, kW, kH, [&] { w.show(); });
+  w.report(state);
+}
 
 // The floor creeps by a fraction of a pixel each frame, so it rests at a new fractional
 // offset every time.
@@ -162,6 +169,7 @@ void BM_WorldSetUp(benchmark::State& state) {
 BENCHMARK(BM_WorldStillWholePixel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldStillFractional)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldTickOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldUnchangedFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldCreeping)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldPanningByFling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldPanningByFlingAtNight)->Unit(benchmark::kMillisecond);
