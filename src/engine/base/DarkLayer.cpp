@@ -5,7 +5,8 @@
 
 namespace engine::base {
 
-// A floor pans as one, so the renderer can move last frame's pixels instead of drawing again.
+// A night layer pans with its floor, so the renderer can move last frame's pixels instead of
+// drawing again.
 DarkLayer::DarkLayer() { scrollLayer = true; }
 
 void DarkLayer::constructed() {

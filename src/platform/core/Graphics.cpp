@@ -1,7 +1,6 @@
 #include "platform/core/Graphics.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "platform/core/BitmapData.h"

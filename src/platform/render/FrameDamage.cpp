@@ -52,17 +52,19 @@ FrameDamage::Box FrameDamage::Box::intersect(const Box& o) const {
   return {std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)};
 }
 
-FrameDamage::Box FrameDamage::Box::unite(const Box& o) const {
-  if (empty()) return o;
-  if (o.empty()) return *this;
-  return {std::min(l, o.l), std::min(t, o.t), std::max(r, o.r), std::max(b, o.b)};
-}
 
 namespace {
 template <class B>
 B deviceBox(const Matrix& m, const Rectangle& r) {
   auto bx = m.transformBox(r.x, r.y, r.width, r.height);
   return {bx.l - draw::kEdgePad, bx.t - draw::kEdgePad, bx.r + draw::kEdgePad, bx.b + draw::kEdgePad};
+}
+}  // namespace
+
+namespace {
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+  return {l, t, std::max(a.x + a.w, b.x + b.w) - l, std::max(a.y + a.h, b.y + b.h) - t};
 }
 }  // namespace
 
@@ -74,12 +76,9 @@ long long Damage::area() const {
 
 PixelRect Damage::bounds() const {
   if (rects.empty()) return {};
-  int l = rects[0].x, t = rects[0].y, r = l + rects[0].w, b = t + rects[0].h;
-  for (auto& p : rects) {
-    l = std::min(l, p.x), t = std::min(t, p.y);
-    r = std::max(r, p.x + p.w), b = std::max(b, p.y + p.h);
-  }
-  return {l, t, r - l, b - t};
+  PixelRect u = rects[0];
+  for (auto& p : rects) u = unite(u, p);
+  return u;
 }
 
 Damage FrameDamage::update(const DisplayObject& root, int width, int height, uint32_t background) {
@@ -131,10 +130,6 @@ class Region {
 
  private:
   static constexpr size_t kMost = 24;
-  static PixelRect unite(const PixelRect& a, const PixelRect& b) {
-    int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
-    return {l, t, std::max(a.x + a.w, b.x + b.w) - l, std::max(a.y + a.h, b.y + b.h) - t};
-  }
   void joinCheapestPair() {
     size_t bi = 0, bj = 1;
     long long best = -1;
@@ -219,7 +214,7 @@ bool FrameDamage::diffShifted(int dx, int dy, Damage& out) const {
   uint64_t k = 0;
   for (size_t i = 0; i < prev.size(); ++i)
     if (key(prev[i], prevMoving, k)) at.emplace(k, int(i));
-  std::vector<int> prevOf(cur.size(), -1), order, orderAt;
+  std::vector<int> order, orderAt;
   std::vector<char> used(prev.size(), 0);
   for (size_t j = 0; j < cur.size(); ++j) {
     if (!key(cur[j], curMoving, k)) continue;
@@ -341,7 +336,6 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
   Box outerLayerClip = layerClip_;
   size_t first = curFrame_.marks.size();
   uint64_t groupHash = 0;
-  bool maskMoves = false;
   if (group) {
     ++groups_;
     // A group puts its parts on the screen together: one mark for all of them, over its area.
@@ -354,8 +348,6 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
       clip_ = clip_.intersect(mb);
       layerClip_ = layerClip_.intersect(mb);
       groupHash = maskHash(*mask, mm, 0);
-      // A mask is placed as it stands, not at whole pixels with the layer.
-      maskMoves = true;
     }
   }
   if (o.scrollRect) {
@@ -380,7 +372,9 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
     uint64_t h = mix(base, bitsOf(alpha)), rel = base;
     for (size_t i = first; i < marks.size(); ++i) h = mix(h, marks[i].hash), rel = mix(rel, marks[i].rel);
     marks.resize(first);
-    if (layer_ >= 0 && !maskMoves) {
+    // A mask is placed as it stands, not at whole pixels with the layer: a masked group
+    // compares by its place on the screen.
+    if (layer_ >= 0 && !mask) {
       layerClip_ = outerLayerClip;
       rel = placed(rel, m, alpha);
     } else {

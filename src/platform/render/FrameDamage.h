@@ -52,7 +52,6 @@ class FrameDamage {
     double l = 0, t = 0, r = 0, b = 0;
     bool empty() const { return !(r > l) || !(b > t); }
     Box intersect(const Box& o) const;
-    Box unite(const Box& o) const;
     Box moved(double dx, double dy) const { return {l + dx, t + dy, r + dx, b + dy}; }
   };
   struct Mark {

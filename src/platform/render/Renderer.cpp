@@ -83,15 +83,11 @@ struct Renderer::Impl {
   void paint(const DisplayObject& root, uint32_t background, const std::vector<PixelRect>* rects) {
     cache.beginFrame();
     TreePainter& p = cacheOn ? painter : direct;
-    if (!rects) {
+    size_t n = rects ? rects->size() : 1;
+    for (size_t i = 0; i < n; ++i) {
       cairo_identity_matrix(cr);
       cairo_reset_clip(cr);
-      p.paint(cr, w, h, root, Matrix{}, true, &background, nullptr);
-    }
-    for (const PixelRect& r : rects ? *rects : std::vector<PixelRect>{}) {
-      cairo_identity_matrix(cr);
-      cairo_reset_clip(cr);
-      p.paint(cr, w, h, root, Matrix{}, true, &background, &r);
+      p.paint(cr, w, h, root, Matrix{}, true, &background, rects ? &(*rects)[i] : nullptr);
     }
     cairo_surface_flush(surface);
     cache.endFrame();

@@ -322,9 +322,8 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
   clip_ = saved;
 }
 
-namespace {
 // Where an opaque picture at its own size, fully shown, is copied: it hides all under it there.
-bool opaqueCover(const DisplayObject& o, const Matrix& parentM, double alpha, TreePainter::Box& at) {
+bool TreePainter::opaqueCover(const DisplayObject& o, const Matrix& parentM, double alpha, Box& at) {
   if (o.kind() != DisplayKind::Bitmap || !o.visible || alpha * o.alpha < 1 || o.blendMode != BlendMode::Normal ||
       o.mask || o.scrollRect)
     return false;
@@ -336,7 +335,6 @@ bool opaqueCover(const DisplayObject& o, const Matrix& parentM, double alpha, Tr
   at = {x, y, x + b->bitmapData->width(), y + b->bitmapData->height()};
   return true;
 }
-}  // namespace
 
 void TreePainter::paintChildren(const DisplayObjectContainer& c, const Matrix& m, double alpha, bool inLayer) {
   const auto& kids = c.children();
@@ -352,7 +350,7 @@ void TreePainter::paintChildren(const DisplayObjectContainer& c, const Matrix& m
       }
   for (size_t i = 0; i < kids.size(); ++i) {
     const DisplayObject& ch = *kids[i];
-    if (i < coverAt && ch.kind() == DisplayKind::Bitmap) {
+    if (i < coverAt && ch.kind() == DisplayKind::Bitmap && ch.blendMode == BlendMode::Normal) {
       auto* b = static_cast<const Bitmap*>(&ch);
       Matrix cm = ch.matrix().then(m);
       if (b->bitmapData && !ch.mask && cm.b == 0 && cm.c == 0) {

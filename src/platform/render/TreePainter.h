@@ -46,15 +46,14 @@ class TreePainter {
   void paint(cairo_t* cr, int width, int height, const DisplayObject& root, const Matrix& base, bool rootProps,
              const uint32_t* background = nullptr, const PixelRect* region = nullptr);
 
- public:
+ private:
   struct Box {
     double l = 0, t = 0, r = 0, b = 0;
     bool empty() const { return !(r > l) || !(b > t); }
     Box intersect(const Box& o) const;
   };
   static Box deviceBox(const Matrix& m, const Rectangle& r);
-
- private:
+  static bool opaqueCover(const DisplayObject& o, const Matrix& parentM, double alpha, Box& at);
 
   void collectMasks(const DisplayObject& o);
   std::vector<PixelRect> bareUnderOpaque(const DisplayObject& root, const PixelRect& area) const;

@@ -96,9 +96,9 @@ bool prepareFrame(Window& win, Renderer& frame, Stage& stage) {
   if (w != frame.width() || h != frame.height()) frame.resize(w, h);
   PixelRect d = frame.renderChanges(stage);
   if (!win.ensureTexture(frame.width(), frame.height())) return false;
+  if (!win.texFresh && d.empty()) return false;
   std::vector<PixelRect> whole{{0, 0, frame.width(), frame.height()}};
   const std::vector<PixelRect>& rects = win.texFresh ? whole : frame.lastChange().changed;
-  if (!win.texFresh && d.empty()) return false;
   for (const PixelRect& p : rects) {
     SDL_Rect r{p.x, p.y, p.w, p.h};
     const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels()) + size_t(p.y) * size_t(frame.stride()) +

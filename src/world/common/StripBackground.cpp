@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 #include "app/DayNightListener.h"
 #include "platform/core/BitmapData.h"
 #include "platform/core/Log.h"

@@ -169,11 +169,8 @@ TEST(FrameDamage, APictureMadeWhereADeadOneLayIsDrawnAsItself) {
     root->addChild(pic);
     Renderer partial(kW, kH);
     partial.renderChanges(*root);
-    const void* was = pic->bitmapData.get();
     pic->bitmapData.reset();
-    auto other = std::make_shared<BitmapData>(120, 80, false, 0xFF2080C0);
-    pic->bitmapData = other;
-    if (other.get() != was) std::printf("(the new picture did not take the old address)\n");
+    pic->bitmapData = std::make_shared<BitmapData>(120, 80, false, 0xFF2080C0);
     partial.renderChanges(*root);
     Renderer whole(kW, kH);
     whole.render(*root);
