@@ -7,12 +7,10 @@ stand). Design units, y down. Edit it and run it again.
 Optional: assets/tools/stones.py may offer placements(place_id), a list of children that go
 into the hall's containerView (the magic stone's hiding place)."""
 import math
-import os
 
-import characters
-from characters import c, write
+from artlib import c, r1, write, library_path
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "biaoyanguan.json")
+OUT = library_path("biaoyanguan.json")
 NS = "ui.biaoyanguan::"
 W = 4234
 WALL = 262          # the back wall's foot
@@ -38,9 +36,6 @@ CURVE = [
     ((1579.75, 190.65), (1599.85, 229.2), (1606.85, 271.35)),
 ]
 
-
-def r1(v):
-    return round(v, 1)
 
 
 def edge_y(x):
@@ -635,8 +630,7 @@ def main():
     lib["ui.stores::BiaoYanGuan"] = {"frames": 1, "children": room() + [
         c(symbol="BiaoYanGuanContainer", name="containerView"),
         c(symbol="BiaoYanGuanAreas", name="areaViews")]}
-    characters.OUT = OUT
-    write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 """Writes assets/library/characters.json: the thirteen characters (SmallPerson and its parts),
 the tray, the hats, glasses and garments. Edit the tables here and run it again."""
-import json
-import os
+from artlib import c, write, library_path
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "characters.json")
+OUT = library_path("characters.json")
 
 # id: name, body colour, outline, shirt, head centre y, head radius, eyes y, mouth y, extra
 SKINS = {
@@ -37,9 +36,6 @@ CLOTHES_AT = (0, -60)
 GARMENTS = 24
 EMPTY_HAT = 24
 
-
-def c(**kw):
-    return kw
 
 
 def ears(kind, hy, r, col, dark):
@@ -371,28 +367,9 @@ def main():
         c(roundRect=[-80, -36, 160, 72, 24], fill="#4db6ac", stroke="#00695c", strokeWidth=5,
           label={"en": "close", "zh-CN": "收起", "zh-TW": "收起"}, labelColor="#ffffff", labelSize=24, frames=2),
         c(polygon=[-12, 24, 12, 24, 0, 34], fill="#ffffff", frames=2)]}
-    write(lib)
+    write(lib, OUT)
 
 
-def write(lib):
-    # One symbol a line block, one child a line: readable diffs.
-    lines = ["{"]
-    items = list(lib.items())
-    for i, (k, v) in enumerate(items):
-        end = "," if i + 1 < len(items) else ""
-        if not isinstance(v, dict) or "children" not in v:
-            lines.append("  %s: %s%s" % (json.dumps(k), json.dumps(v, ensure_ascii=False), end))
-            continue
-        head = {kk: vv for kk, vv in v.items() if kk != "children"}
-        hs = json.dumps(head, ensure_ascii=False)[1:-1]
-        lines.append("  %s: {%s%s\"children\": [" % (json.dumps(k), hs, ", " if hs else ""))
-        kids = v["children"]
-        for j, kid in enumerate(kids):
-            lines.append("    %s%s" % (json.dumps(kid, ensure_ascii=False), "," if j + 1 < len(kids) else ""))
-        lines.append("  ]}%s" % end)
-    lines.append("}")
-    with open(OUT, "w") as f:
-        f.write("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":

@@ -5,13 +5,12 @@ full-screen view through the telescope with its three sights and two dancers, th
 two plates, meat and bread, the treasure box with its treasures and the pirate suit, the deck
 hatch, the steering wheel, the parrot and the treasure map. Edit it and run it again."""
 import math
-import os
 import random
 
 import stones
-from characters import c
+from artlib import c, r1, flat, write, library_path
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "haidaochuan.json")
+OUT = library_path("haidaochuan.json")
 NS = "ui.haidaochuan::"
 W = 3600
 DECK = 720
@@ -21,9 +20,6 @@ DAY = {"sky": "#8fd3ff", "sea": "#2f9bd6", "sea2": "#57b7e8", "plank": "#b07a45"
 NIGHT = {"sky": "#0d1b3d", "sea": "#0b3a66", "sea2": "#144a7a", "plank": "#5e4330", "plank2": "#4a3424",
          "rail": "#3d2614", "sail": "#8c8a80", "mast": "#3a2414", "cloud": "#3a4a72", "wall": "#55391f"}
 
-
-def r1(v):
-    return round(v, 1)
 
 
 def deck(p, night):
@@ -99,7 +95,7 @@ def cannon_body(recoil=0):
 
 def cannon(lib):
     lib[NS + "CanonBody"] = {"frames": 1, "children": cannon_body()}
-    spark = stones.flat(stones.outline("star", 18))
+    spark = flat(stones.outline("star", 18))
     lib[NS + "CanonLoad"] = {"frames": 14, "children": cannon_body() + [
         c(path="M -150 -70 Q -190 -120 -160 -150", fill="none", stroke="#8d6e63", strokeWidth=4),
         c(polygon=spark, fill="#ffeb3b", stroke="#ff6f00", strokeWidth=2,
@@ -121,7 +117,7 @@ def cannon(lib):
         c(path="M -90 120 Q -110 -40 -60 -110 Q 0 -170 60 -110 Q 110 -40 90 120 Q 60 90 30 120 Q 0 90 -30 120 Q -60 90 -90 120 Z",
           fill="#e3f2fd", stroke="#90caf9", strokeWidth=4, alpha=0.85),
         c(path="M -110 -110 Q 0 -200 110 -110 L 80 -96 Q 0 -130 -80 -96 Z", fill="#212121"),
-        c(polygon=stones.flat(stones.outline("star", 12), 0, -140), fill="#ffffff"),
+        c(polygon=flat(stones.outline("star", 12), 0, -140), fill="#ffffff"),
         c(ellipse=[-40, -74, 26, 34], fill="#263238"), c(ellipse=[14, -74, 26, 34], fill="#263238"),
         c(path="M -30 -10 Q 0 20 30 -10", fill="none", stroke="#263238", strokeWidth=6),
         c(path="M -90 0 Q -150 -30 -140 -80 M 90 0 Q 150 -30 140 -80", fill="none", stroke="#e3f2fd", strokeWidth=16, alpha=0.85),
@@ -268,7 +264,7 @@ def props(lib):
     lid = "M -104 0 L 104 0 L 104 -8 Q 0 -74 -104 -8 Z"
     lib[NS + "BoxShutAni"] = {"frames": 8, "children": base + [
         c(path=lid, fill=wood, stroke=dark, strokeWidth=5, at=[0, -80]),
-        c(polygon=stones.flat(stones.outline("star", 10), 60, -110), fill="#fff59d",
+        c(polygon=flat(stones.outline("star", 10), 60, -110), fill="#fff59d",
           alpha={"from": 0, "to": 1}, frames=[1, 8])]}
     lib[NS + "BoxOpenAni"] = {"frames": 12, "children": base + [
         c(ellipse=[-86, -96, 172, 32], fill="#1b0f0a", frames=[3, 12]),
@@ -403,8 +399,7 @@ def main():
         c(symbol="StoreEmpty", name="areaViews"),
         c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 210])]}
     import characters
-    characters.OUT = OUT
-    characters.write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

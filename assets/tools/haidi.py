@@ -4,13 +4,12 @@ the sunken statue and its hammer, the treasure wheel with its five sockets, the 
 the treasure box with its costume, the pearl shell with its doll, the camera, the bubbles and a
 magic-stone hiding place). Edit it and run it again."""
 import math
-import os
 import random
 
 import stones
-from characters import c
+from artlib import c, r1, flat, write, library_path
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "haidi.json")
+OUT = library_path("haidi.json")
 NS = "ui.haidi::"
 W = 4210
 SAND = 790
@@ -22,9 +21,6 @@ NIGHT = {"top": "#173a66", "mid": "#102c52", "deep": "#0a1d3a", "ray": "#9fc8ff"
          "sand2": "#5d5848", "rock": "#3d4a55", "rock2": "#2e3942", "weed": "#1b5a36", "weed2": "#12422a",
          "coral": "#9b4f63", "coral2": "#9a6b3a", "far": "#14335a"}
 
-
-def r1(v):
-    return round(v, 1)
 
 
 # ---- the water and the sand ------------------------------------------------------------------
@@ -86,7 +82,7 @@ def water(p, night):
                 x + dx, base - h * 0.4, x + dx + 24, base - h * 0.7), fill="none", stroke=col, strokeWidth=12))
     for x in range(260, W, 980):
         y = rs.uniform(SAND + 120, 1050)
-        k.append(c(polygon=stones.flat(stones.outline("star", 22), x, y), fill="#ff8a65" if not night else "#8a4a3a",
+        k.append(c(polygon=flat(stones.outline("star", 22), x, y), fill="#ff8a65" if not night else "#8a4a3a",
                    stroke="#bf360c", strokeWidth=2))
     return {"frames": 1, "children": k}
 
@@ -116,7 +112,7 @@ def statue():
 
 
 def strike():
-    burst = stones.flat(stones.outline("star", 60))
+    burst = flat(stones.outline("star", 60))
     hammer = hammer_art(rotated=True)
     return {"frames": 24, "children": [
         c(symbol=NS + "HammerSwing", at=[33, -130], rotation={"from": -70, "to": 15}, frames=[1, 15]),
@@ -175,7 +171,7 @@ def wheel():
                       stroke="#6d4c41", strokeWidth=3))
     for n in range(1, 6):
         sx, sy = socket_at(n)
-        disc += [dict(k, polygon=stones.flat(list(zip(k["polygon"][::2], k["polygon"][1::2])), sx, sy))
+        disc += [dict(k, polygon=flat(list(zip(k["polygon"][::2], k["polygon"][1::2])), sx, sy))
                  for k in stones.socket(n)]
     kids = list(disc)
     glow = c(circle=[0, 0, 230], fill="#fff59d", alpha={"from": 0, "to": 0.7}, scale={"from": 0.8, "to": 1.3},
@@ -319,7 +315,7 @@ def box(lib):
         c(path="M -26 -50 L 26 -50 L 40 10 L -40 10 Z", fill="#4dd0e1", stroke="#00838f", strokeWidth=3, frame=1),
         c(path="M -26 -50 Q 0 -64 26 -50", fill="none", stroke="#ffffff", strokeWidth=5, frame=1),
         c(circle=[-12, -20, 5], fill="#ffffff", frame=1), c(circle=[14, -6, 5], fill="#ffffff", frame=1),
-        c(polygon=stones.flat(stones.outline("star", 12), 0, -60), fill="#fff59d", frame=1),
+        c(polygon=flat(stones.outline("star", 12), 0, -60), fill="#fff59d", frame=1),
         c(rect=[-30, -6, 60, 6], fill="#3e2723", alpha=0.0, frame=3)]}
     lib[NS + "BoxInside"] = {"frames": 1, "children": [c(name="c", symbol=NS + "TreasurePicture", at=[0, -84])]}
     lib[NS + "TreasureBox"] = {"frames": 3, "children": [
@@ -435,8 +431,7 @@ def main():
         c(symbol=NS + "Popos", name="popos", at=[300, 560]),
         c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 210])]}
     import characters
-    characters.OUT = OUT
-    characters.write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

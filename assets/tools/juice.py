@@ -1,20 +1,15 @@
 #!/usr/bin/env python3
 """Writes assets/library/juice.json: the juice stand with its juicer and bottles, the grill with
 its smoke and skewers, and the fruit. Edit it and run it again."""
-import os
 
-import characters
-from characters import c, write
+from artlib import c, flat, write, library_path
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "juice.json")
+OUT = library_path("juice.json")
 # Juice kinds: lemon (and the ship's apple), strawberry, orange, any other fruit.
 JUICES = {1: ("#ffe14d", "lemon"), 2: ("#f06292", "berry"), 3: ("#ffa726", "orange"), 4: ("#9ccc65", "mixed")}
 BACK = [(-243, 125), (-207, 152), (-43, 186), (129, 166), (172, 157)]
 FRONT = [(-362, 143), (-303, 211), (-47, 273), (170, 247), (331, 189)]
 
-
-def flat(points):
-    return [v for p in points for v in p]
 
 
 def bottle(colour, label):
@@ -119,8 +114,7 @@ def main():
     for n, (meat, label) in {1: ("#8d6e63", "meat"), 2: ("#ffab91", "prawn"), 3: ("#d7ccc8", "fish"),
                              4: ("#ffcc80", "sausage")}.items():
         lib["ui.shiwai::ShaoKao%d" % n] = {"frames": 1, "children": skewer(meat, label)}
-    characters.OUT = OUT
-    write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

@@ -4,14 +4,12 @@ standing on a podium well above the floor line at y 280, where fallen bones rest
 3x3 slots, each slot picture o<j> hidden until filled, a hidden `complete` picture, and the
 nineteen loose pieces o<i>_<j> lying below the boards). Each piece shows its own cut of its
 board's picture. Edit it and run it again."""
-import json
 import math
-import os
 import random
+from artlib import c, r1, write, library_path
 
-from characters import c
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "kejiguan.json")
+OUT = library_path("kejiguan.json")
 NS = "ui.kejiguan::"
 BONE = "#efe6cc"
 BONE_DARK = "#7d6b4a"
@@ -21,9 +19,6 @@ HIND, FRONT = 0.85, 0.8
 PODIUM = -30  # the top of the podium: the feet stand on it, far enough above the floor line
 # that a fallen bone, lifted into the finger, is still well away from its home
 
-
-def r1(v):
-    return round(v, 1)
 
 
 # ---- skeleton ------------------------------------------------------------------------------
@@ -246,25 +241,6 @@ def jigsaw(lib):
     lib[NS + "PuzzleGame"] = {"frames": 1, "children": game}
 
 
-def write(lib, out=OUT):
-    # One symbol a line block, one child a line: readable diffs.
-    lines = ["{"]
-    items = list(lib.items())
-    for i, (k, v) in enumerate(items):
-        end = "," if i + 1 < len(items) else ""
-        if not isinstance(v, dict) or "children" not in v:
-            lines.append("  %s: %s%s" % (json.dumps(k), json.dumps(v), end))
-            continue
-        head = {kk: vv for kk, vv in v.items() if kk != "children"}
-        hs = json.dumps(head)[1:-1]
-        lines.append("  %s: {%s%s\"children\": [" % (json.dumps(k), hs, ", " if hs else ""))
-        kids = v["children"]
-        for j, kid in enumerate(kids):
-            lines.append("    %s%s" % (json.dumps(kid), "," if j + 1 < len(kids) else ""))
-        lines.append("  ]}%s" % end)
-    lines.append("}")
-    with open(out, "w") as f:
-        f.write("\n".join(lines) + "\n")
 
 
 def main():
@@ -272,7 +248,7 @@ def main():
                      "assets/tools/kejiguan.py. Design units, y down."}
     skeleton(lib)
     jigsaw(lib)
-    write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

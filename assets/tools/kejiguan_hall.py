@@ -7,12 +7,10 @@ doorway, the long bench, the dinosaur skeleton on its podium, the three jigsaw b
 their table and the hologram projector. The skeleton and the jigsaw art come from kejiguan.py.
 Hall units, y down; the world view shows y 0 to 1080. Edit it and run it again."""
 import math
-import os
+from artlib import c, r1, flat, write, library_path
 
-from characters import c
-from kejiguan import write, r1
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "kejiguan-hall.json")
+OUT = library_path("kejiguan-hall.json")
 NS = "ui.kejiguan::"
 W, H = 4818, 1200
 WALL_BOTTOM = 470
@@ -43,12 +41,6 @@ def line_y(line, x):
     (x1, y1), (x2, y2) = line
     return y1 + (y2 - y1) * (x - x1) / (x2 - x1)
 
-
-def flat(points):
-    out = []
-    for x, y in points:
-        out += [r1(x), r1(y)]
-    return out
 
 
 def poly(points, fill, **kw):

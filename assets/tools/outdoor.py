@@ -5,10 +5,10 @@ lying on the beach, and where the juice stand, the grill and their fruit stand),
 the shaved-ice prize and the smoke puff. Edit it and run it again."""
 import os
 import random
+from artlib import c, star, write, library_path
 
-from characters import c, write
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "outdoor.json")
+OUT = library_path("outdoor.json")
 W = 19500
 HORIZON = 420
 SHORE = 650
@@ -83,15 +83,6 @@ def background(p, night):
     k.append(c(text={"en": "Pier", "zh-CN": "码头", "zh-TW": "碼頭"}, at=[17600, 280], size=54, bold=True, color=p["text"]))
     return {"frames": 1, "children": k}
 
-
-def star(x, y, r1, r2):
-    import math
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        r = r1 if i % 2 == 0 else r2
-        pts += [round(x + r * math.cos(a), 1), round(y + r * math.sin(a), 1)]
-    return pts
 
 
 def wave(n):
@@ -281,8 +272,7 @@ def main():
         c(symbol="TambrilaAreas", name="areaViews"),
         c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 276])]}
     import characters
-    characters.OUT = OUT
-    write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

@@ -3,12 +3,10 @@
 science hall, shop) and the two seabed tap zones, and offers placements() for the outdoor
 floor. Edit it and run it again."""
 import math
-import os
 
-import characters
-from characters import c, write
+from artlib import c, star, write, library_path
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "outdoor-doors.json")
+OUT = library_path("outdoor-doors.json")
 
 # name, x, y on the outdoor floor (the door's origin is its doorstep).
 DOORS = [("ui.shiwai::HaiYangGuanDoor", "haiYangGuanDoor", 820, 700),
@@ -81,18 +79,10 @@ def science_hall():
          c(polygon=[185, -200, 205, -170, 185, -180], fill="#b71c1c"),
          c(polygon=[145, -180, 160, -150, 175, -180], fill="#ffca28")]
     for i, (sx, sy) in enumerate(((-60, -300), (-20, -330), (60, -310), (210, -330), (-220, -330))):
-        k.append(c(polygon=characters_star(sx, sy, 10, 4), fill="#fdd835"))
+        k.append(c(polygon=star(sx, sy, 10, 4), fill="#fdd835"))
     k += doorway(160, 230, "#455a64", "#cfd8dc")
     return {"frames": 2, "actions": {"1": "stop"}, "children": k}
 
-
-def characters_star(x, y, r1, r2):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        r = r1 if i % 2 == 0 else r2
-        pts += [round(x + r * math.cos(a), 1), round(y + r * math.sin(a), 1)]
-    return pts
 
 
 def shop():
@@ -168,8 +158,7 @@ def main():
     lib["ui.shiwai::ShoppingStoreDoor"] = shop()
     lib["ui.shiwai::HaiDiDoor"] = seabed_door()
     lib["ui.shiwai::HaiDiClick"] = submarine()
-    characters.OUT = OUT
-    write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

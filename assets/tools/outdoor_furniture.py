@@ -4,17 +4,12 @@ parasol, the dish, the food baskets, the fruit crate, the diving stall, the loun
 hammock, the tent with its campfire and the treasure-map signpost, and offers placements()
 for the outdoor floor. Edit it and run it again."""
 import math
-import os
 
-import characters
-from characters import c, write
+from artlib import c, flat, write, library_path
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "outdoor-furniture.json")
+OUT = library_path("outdoor-furniture.json")
 WOOD, WOOD_DARK = "#a1785a", "#5d4037"
 
-
-def flat(points):
-    return [v for p in points for v in p]
 
 
 def stool():
@@ -241,8 +236,7 @@ def main():
     lib["TentInside"] = tent_inside()
     lib["Campfire"] = campfire()
     lib["ui::TreasureMapButton"] = map_button()
-    characters.OUT = OUT
-    write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

@@ -5,12 +5,11 @@ the beach finds and their jewel, the life-vest stands, the balloons, the drift b
 box, the sand sculpture and the parrot. placements() says where they stand on the outdoor floor
 (outdoor.py collects it). Edit it, run it, then run outdoor.py."""
 import math
-import os
 
-import characters
-from characters import c, garment, write
+from artlib import c, mix, star, write, library_path
+from characters import garment
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "outdoor-sea.json")
+OUT = library_path("outdoor-sea.json")
 
 # The sea's origin on the floor: its settling band (y -300 to 524) fills the floor from y 256 down
 # to its bottom edge at 1080, and its shore meets the floor's drop range end (14870) at the bottom.
@@ -161,8 +160,7 @@ LIGHTS = ("#fff176", "#fff59d")
 def darken(col):
     if not isinstance(col, str) or not col.startswith("#") or col in LIGHTS:
         return col
-    rgb = [int(col[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02x" % round(v * 0.38 + n * 0.62) for v, n in zip(rgb, NIGHT_SKY))
+    return mix(col, NIGHT_SKY, 0.62)
 
 
 def by_night(kids):
@@ -177,14 +175,6 @@ def crab(x, y):
             c(circle=[x - 12, y - 30, 3], fill="#212121"), c(circle=[x + 12, y - 30, 3], fill="#212121"),
             c(path="M %d %d Q %d %d %d %d" % (x - 12, y - 4, x, y + 6, x + 12, y - 4), fill="none", stroke="#4e0000", strokeWidth=3)]
 
-
-def star(x, y, r1, r2):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        r = r1 if i % 2 == 0 else r2
-        pts += [round(x + r * math.cos(a), 1), round(y + r * math.sin(a), 1)]
-    return pts
 
 
 def starfish(x, y, col):
@@ -517,8 +507,7 @@ def main():
     lib["ui.shiwai::YingWu"] = parrot()
     lib["YingWuFlap"] = parrot_reaction("flap")
     lib["YingWuSing"] = parrot_reaction("sing")
-    characters.OUT = OUT
-    write(lib)
+    write(lib, OUT)
 
 
 # Where things stand on the floor (its coordinates), and the box each takes up there for the

@@ -2,12 +2,10 @@
 """Writes assets/library/overlays.json: what the world view shows above the scene (the balloon
 burst, the treasure map, the lion and mouse animations). Edit it and run it again."""
 import math
-import os
 
-import characters
-from characters import c, write
+from artlib import c, write, library_path
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "overlays.json")
+OUT = library_path("overlays.json")
 
 
 def treasure_map():
@@ -78,8 +76,7 @@ def main():
     lib["ui::LionPlay"], lib["LionBody"] = lion()
     lib["ui::MousePlay"] = mouse()
     lib["ui::BalloonBomb"] = balloon_bomb()
-    characters.OUT = OUT
-    write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

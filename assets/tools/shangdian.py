@@ -5,12 +5,10 @@ seasoning bottles, shards, cakes, dishes and souvenirs. Edit it and run it again
 
 Other generators may hide things in the shop: an optional module stones.py offering
 placements("shangdian") adds its children to the room's containerView."""
-import os
 
-import characters
-from characters import c, write
+from artlib import c, write, library_path
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "shangdian.json")
+OUT = library_path("shangdian.json")
 NS = "ui.shangdian::"
 W = 4070
 WALL = 600          # where the wall meets the floor
@@ -27,9 +25,6 @@ COUNTER = (3000, 690)
 SHELF = (3720, 700)
 BIN = (2230, 1000)
 
-
-def flat(points):
-    return [v for p in points for v in p]
 
 
 def placements_of_stones():
@@ -443,8 +438,7 @@ def main():
     tableware(lib)
     goods(lib)
     rubbish_bin(lib)
-    characters.OUT = OUT
-    write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":

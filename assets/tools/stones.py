@@ -4,11 +4,10 @@ child can match it to its socket on the seabed wheel) and the hiding places of t
 beach and the shop. placements(place_id) gives the hiding-place children that each place's
 generator adds to its containerView. Edit it and run it again."""
 import math
-import os
+from artlib import c, r1, flat, write, library_path
 
-from characters import c
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "stones.json")
+OUT = library_path("stones.json")
 
 # stone: colour, dark edge, shape
 STONES = {
@@ -20,9 +19,6 @@ STONES = {
 }
 R = 30
 
-
-def r1(v):
-    return round(v, 1)
 
 
 def outline(shape, r=R):
@@ -41,12 +37,6 @@ def outline(shape, r=R):
         pts.append((rr * math.cos(a), rr * math.sin(a)))
     return pts
 
-
-def flat(pts, dx=0, dy=0, s=1.0):
-    out = []
-    for x, y in pts:
-        out += [r1(x * s + dx), r1(y * s + dy)]
-    return out
 
 
 def gem(n, s=1.0):
@@ -154,8 +144,7 @@ def main():
     stone_symbols(lib)
     hiding_places(lib)
     import characters
-    characters.OUT = OUT
-    characters.write(lib)
+    write(lib, OUT)
 
 
 if __name__ == "__main__":
