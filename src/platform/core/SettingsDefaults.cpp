@@ -25,13 +25,15 @@ Value settingsDefaults() {
       {"aspectRatio", "landscape"},
       // Saved state: empty is $XDG_DATA_HOME/seaside (or ~/.local/share/seaside).
       {"saveDir", ""},
-      // Sound: recipes folder (empty is the source tree's assets/sounds), the desktop audio
+      // Sound: recipes folder (empty is the program's own sounds), the desktop audio
       // device (off plays through the silent recorder), and the master volume.
       {"soundDir", ""},
       {"audio", true},
       {"masterVolume", 1},
       // Desktop window; quit-after 0 is never, the shot is a PNG written just before quitting.
       {"windowTitle", "Seaside"},
+      // Opens the window covering the screen; F11 switches at any time.
+      {"fullscreen", false},
       {"windowQuitAfterMs", 0},
       {"windowShot", ""},
       // Prints how steadily frames reached the screen when the window closes.

@@ -85,6 +85,10 @@ bool EventMapper::apply(const SDL_Event& e) {
       break;
     }
 
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && toggleFullscreen) toggleFullscreen();
+      break;
+
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:

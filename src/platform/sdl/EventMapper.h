@@ -24,6 +24,8 @@ class EventMapper {
   // Holds the mouse during a press so that a release outside the window still arrives.
   // Tests replace it; by default it is SDL_CaptureMouse.
   std::function<void(bool)> captureMouse;
+  // Called when F11 is pressed: the window switches between full screen and a window.
+  std::function<void()> toggleFullscreen;
 
   bool mouseCaptured() const { return captured_; }
   size_t fingersDown() const { return fingers_.size(); }

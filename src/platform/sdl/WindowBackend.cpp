@@ -138,8 +138,9 @@ int runWindow(Stage& stage) {
     Window win;
     int w = 0, h = 0;
     firstSize(w, h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.getBool("fullscreen") ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     win.window = SDL_CreateWindow(settings.getString("windowTitle").c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+                                  SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (win.window) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
     if (!win.window || !win.renderer) {
       fail("cannot open the window");
@@ -155,6 +156,12 @@ int runWindow(Stage& stage) {
       SoundService::instance().useDesktopAudio();
 
       EventMapper input(stage);
+      // The stage follows through the size change that the switch brings.
+      input.toggleFullscreen = [&win] {
+        bool full = SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+          fail("cannot switch full screen");
+      };
       Renderer frame(w, h);
       FramePacer pacer(stage.frameRate);
       bool hand = false;

@@ -3,7 +3,8 @@
 // one pixel). Each frame it turns SDL's input into stage pointer calls, runs the frame loop,
 // draws the stage and presents it, paced at the stage frame rate. Settings: "windowTitle",
 // "stageWidth"/"stageHeight" (the first size), "windowQuitAfterMs" (0 never) and "windowShot"
-// (a PNG written just before quitting), "audio".
+// (a PNG written just before quitting), "fullscreen" (covering the screen; F11 switches),
+// "audio".
 namespace platform {
 class Stage;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProgramPaths.h"
 #include "platform/core/Settings.h"
 #include "platform/services/SoundSynth.h"
 
@@ -63,7 +64,7 @@ std::vector<std::string> expandFamily(const std::string& key) {
 
 std::string SoundLibrary::defaultDirectory() {
   std::string dir = Settings::instance().getString("soundDir");
-  return dir.empty() ? std::string(SEASIDE_SOURCE_DIR) + "/assets/sounds" : dir;
+  return dir.empty() ? dataDirectory("sounds") : dir;
 }
 
 void SoundLibrary::clear() {

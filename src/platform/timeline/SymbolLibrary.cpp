@@ -6,6 +6,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProgramPaths.h"
 #include "platform/timeline/Symbol.h"
 #include "platform/timeline/SymbolBuilder.h"
 
@@ -82,7 +83,7 @@ SymbolLibrary& SymbolLibrary::instance() {
   return lib;
 }
 
-std::string SymbolLibrary::defaultDirectory() { return std::string(SEASIDE_SOURCE_DIR) + "/assets/library"; }
+std::string SymbolLibrary::defaultDirectory() { return dataDirectory("library"); }
 
 int SymbolLibrary::loadDirectory(const std::string& dir) {
   namespace fs = std::filesystem;

@@ -14,6 +14,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProgramPaths.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"
 #include "platform/web/Json.h"
@@ -36,10 +37,7 @@ std::string text(const Value& m, const char* key) {
 std::string BrowserView::helperPath() {
   std::string set = Settings::instance().getString("webViewHelper");
   if (!set.empty()) return set;
-  std::error_code ec;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "";
-  return (self.parent_path() / "seaside-webview").string();
+  return helperProgram("seaside-webview");
 }
 
 std::shared_ptr<BrowserView> BrowserView::make() {

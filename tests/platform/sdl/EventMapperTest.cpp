@@ -173,4 +173,23 @@ TEST_F(EventMapperTest, SizeChangesResizeTheStageAndClosingQuits) {
   EXPECT_TRUE(input.apply(quit));
 }
 
+TEST_F(EventMapperTest, F11SwitchesFullScreenOncePerPressAndReachesNoPointer) {
+  int switches = 0;
+  input.toggleFullscreen = [&switches] { ++switches; };
+  auto key = [](SDL_Keycode sym, Uint8 repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+  };
+  EXPECT_FALSE(input.apply(key(SDLK_F11, 0)));
+  input.apply(key(SDLK_F11, 1));  // held down: the system repeats it
+  input.apply(key(SDLK_F10, 0));
+  EXPECT_EQ(switches, 1);
+  input.apply(key(SDLK_F11, 0));
+  EXPECT_EQ(switches, 2);
+  EXPECT_TRUE(take().empty());
+}
+
 }  // namespace
