@@ -174,14 +174,18 @@ def wheel():
         disc += [dict(k, polygon=flat(list(zip(k["polygon"][::2], k["polygon"][1::2])), sx, sy))
                  for k in stones.socket(n)]
     kids = list(disc)
-    glow = c(circle=[0, 0, 230], fill="#fff59d", alpha={"from": 0, "to": 0.7}, scale={"from": 0.8, "to": 1.3},
-             frames=[2, 197])
-    rays = c(symbol=NS + "LunPanRays", frames=[2, 197], rotation={"from": 0, "to": 540}, alpha={"from": 0.2, "to": 1})
-    kids += [glow, rays]
+    # The glow swells while the wheel turns and settles to a soft halo, the white burst flashes
+    # and is gone before the last frame: frame 197 is the wheel at rest with its five stones lit.
+    kids += [c(circle=[0, 0, 230], fill="#fff59d", alpha={"from": 0, "to": 0.7}, scale={"from": 0.8, "to": 1.3},
+               frames=[2, 150]),
+             c(circle=[0, 0, 230], fill="#fff59d", alpha={"from": 0.7, "to": 0.2}, scale=1.3, frames=[151, 197]),
+             c(symbol=NS + "LunPanRays", frames=[2, 197], rotation={"from": 0, "to": 540},
+               alpha={"from": 0.2, "to": 1})]
     for n in range(1, 6):
         kids.append(c(name="s%d" % n, symbol=NS + "LunPanGem%d" % n, at=list(socket_at(n))))
-    kids.append(c(circle=[0, 0, 40], fill="#ffffff", alpha={"from": 0, "to": 1}, scale={"from": 0.5, "to": 6},
-                  frames=[150, 197]))
+    kids += [c(circle=[0, 0, 40], fill="#ffffff", alpha={"from": 0, "to": 1}, scale={"from": 0.5, "to": 6},
+               frames=[150, 170]),
+             c(circle=[0, 0, 40], fill="#ffffff", alpha={"from": 1, "to": 0}, scale=6, frames=[171, 190])]
     return {"frames": 197, "children": kids}
 
 

@@ -1,9 +1,12 @@
 // The magic-stone quest: the five hiding places, the wheel's sockets and the ship's reveal.
 #include "world/seabed/SeaTest.h"
 
+#include <algorithm>
+
 #include "engine/base/Store.h"
 #include "engine/vo/TouchedPointItem.h"
 #include "platform/core/Stage.h"
+#include "platform/render/Renderer.h"
 #include "world/haidi/FloatContainer.h"
 #include "world/quest/HidingPlace.h"
 #include "world/quest/MagicStone.h"
@@ -116,6 +119,29 @@ TEST_F(QuestTest, CompletingTheWheelAgainAfterTheRevealKeepsTheChildOnTheSeabed)
   EXPECT_EQ(wheel()->ani()->currentFrame(), TreasureLunPan::REVEAL_FRAME);
   EXPECT_NE(game_->curStore(), nullptr);
   EXPECT_TRUE(stage().mouseChildren);
+}
+
+TEST_F(QuestTest, TheWheelAtRestShowsItsHubAndItsStonesNotAWhiteDisc) {
+  app::GameData::isBoatUnlocked = true;
+  startPlaces();
+  enter("haidi");
+  setAllFive();
+  waitForReveal();
+  auto* ani = wheel()->ani();
+  ASSERT_EQ(ani->currentFrame(), TreasureLunPan::REVEAL_FRAME);
+  // The wheel's centre at the picture's top-left corner: its hub and the lower right socket's stone.
+  platform::Renderer r(200, 200);
+  r.render(*ani);
+  auto* s3 = wheel()->socket(3);
+  struct Spot {
+    const char* what;
+    int x, y;
+  } spots[] = {{"hub", 20, 20}, {"stone 3", int(s3->x), int(s3->y) + 18}};
+  for (auto& s : spots) {
+    uint32_t px = r.pixel(s.x, s.y);
+    int lightest = std::min({(px >> 16) & 255, (px >> 8) & 255, px & 255});
+    EXPECT_LT(lightest, 200) << s.what << " is white: " << std::hex << px;
+  }
 }
 
 TEST_F(QuestTest, EachHidingPlaceGivesItsStoneToTheFinger) {
