@@ -7,7 +7,7 @@ OUT = library_path("characters.json")
 
 # id: name, body colour, outline, shirt, head centre y, head radius, eyes y, mouth y, extra
 SKINS = {
-    1: ("Fox", "#fb8c00", "#8a4500", "#4fc3f7", -130, 52, -140, -98, "fox"),
+    1: ("Fox", "#90a4ae", "#37474f", "#4fc3f7", -130, 52, -140, -98, "elephant"),
     2: ("Frog", "#43a047", "#1b5e20", "#ffeb3b", -130, 52, -140, -98, "frog"),
     3: ("Chick", "#fdd835", "#9e7c00", "#ec407a", -130, 52, -140, -98, "chick"),
     4: ("Piggy", "#f48fb1", "#a0456a", "#26c6da", -130, 52, -140, -98, "pig"),
@@ -17,7 +17,7 @@ SKINS = {
     8: ("Giraffe", "#d4c13a", "#7a6a10", "#ba68c8", -275, 42, -287, -251, "giraffe"),
     9: ("Monkey", "#8d6e63", "#4e342e", "#4db6ac", -110, 44, -134, -98, "monkey"),
     10: ("Lion", "#ef5350", "#8e1c1a", "#ffee58", -122, 46, -134, -98, "lion"),
-    11: ("Elephant", "#4fc3f7", "#01579b", "#ff8a65", -122, 48, -134, -98, "elephant"),
+    11: ("Elephant", "#fafafa", "#757575", "#ff8a65", -122, 48, -134, -98, "rabbit"),
     12: ("Penguin", "#1e88e5", "#0d3c75", "#fafafa", -130, 48, -134, -98, "penguin"),
     13: ("Unicorn", "#ab47bc", "#5a1a66", "#ffd54f", -145, 55, -170, -98, "unicorn"),
 }
@@ -42,9 +42,9 @@ def ears(kind, hy, r, col, dark):
     top = hy - r
     out = []
     if kind in ("fox", "lion", "koala", "mouse", "pig", "monkey", "elephant"):
-        size = {"fox": 26, "lion": 20, "koala": 30, "mouse": 28, "pig": 20, "monkey": 18, "elephant": 46}[kind]
-        dx = {"fox": 30, "lion": 36, "koala": 44, "mouse": 38, "pig": 30, "monkey": 46, "elephant": 60}[kind]
-        dy = {"fox": 4, "lion": 10, "koala": 14, "mouse": 8, "pig": 4, "monkey": 38, "elephant": 40}[kind]
+        size = {"fox": 26, "lion": 20, "koala": 30, "mouse": 28, "pig": 20, "monkey": 18, "elephant": 31}[kind]
+        dx = {"fox": 30, "lion": 36, "koala": 44, "mouse": 38, "pig": 30, "monkey": 46, "elephant": 40}[kind]
+        dy = {"fox": 4, "lion": 10, "koala": 14, "mouse": 8, "pig": 4, "monkey": 38, "elephant": 36}[kind]
         for sx in (-1, 1):
             if kind == "fox" or kind == "pig":
                 out.append(c(polygon=[sx * (dx - 18), top + 14, sx * (dx + 8), top - size, sx * (dx + 18), top + 20],
@@ -64,6 +64,11 @@ def ears(kind, hy, r, col, dark):
     if kind == "frog":
         for sx in (-1, 1):
             out.append(c(circle=[sx * 26, top + 8, 18], fill=col, stroke=dark))
+    if kind == "rabbit":
+        # long ears hanging beside the face (a lop rabbit), so a hat still sits on its head
+        for sx in (-1, 1):
+            out.append(c(ellipse=[sx * (r + 28) - 30, hy - 50, 60, 136], fill=col, stroke=dark))
+            out.append(c(ellipse=[sx * (r + 28) - 15, hy - 34, 30, 104], fill="#f48fb1"))
     if kind == "lion":
         out.insert(0, c(circle=[0, hy, r + 20], fill="#a1521a", stroke="#5d2c0a"))
     return out
@@ -135,6 +140,10 @@ def tail(skin):
         return [c(polygon=[0, -6, 26, 4, 0, 8], fill=col, stroke=dark)]
     if kind == "pig":
         return [c(path="M 0 0 Q 16 -12 10 4 Q 6 12 18 6", fill="none", stroke=dark, strokeWidth=4)]
+    if kind == "rabbit":
+        return [c(circle=[6, -4, 13], fill=col, stroke=dark)]
+    if kind == "elephant":
+        return [c(path="M 0 0 Q 14 6 16 22", fill="none", stroke=dark, strokeWidth=5)]
     return []
 
 

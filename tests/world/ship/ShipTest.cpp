@@ -3,8 +3,12 @@
 // the parrot and the treasure map.
 #include "world/seabed/SeaTest.h"
 
+#include <set>
+
 #include "engine/vo/SortChildren.h"
 #include "engine/vo/TouchedPointItem.h"
+#include "platform/timeline/Symbol.h"
+#include "platform/timeline/SymbolLibrary.h"
 #include "world/haidaochuan/Canon.h"
 #include "world/haidaochuan/FoodDesk.h"
 #include "world/haidaochuan/ShipProps.h"
@@ -145,6 +149,26 @@ TEST_F(ShipTest, TheStandShowsADancerForTwoCharacters) {
   }
   EXPECT_EQ(soundCount("FX_DANCER_ELEPHANT"), 1);
   EXPECT_EQ(soundCount("FX_DANCER_RABBIT"), 1);
+}
+
+// The dancer that the stand shows is the animal standing on it: drawn in that character's colour.
+TEST_F(ShipTest, TheDancerIsTheAnimalOnTheStand) {
+  auto& lib = platform::SymbolLibrary::instance();
+  auto torso = lib.symbol("PersonTorso");
+  ASSERT_TRUE(torso);
+  struct Case {
+    int skin, view;
+  } cases[] = {{1, WangYuanJingContent::ELEPHANT_VIEW}, {11, WangYuanJingContent::RABBIT_VIEW}};
+  for (auto& c : cases) {
+    SCOPED_TRACE("skin " + std::to_string(c.skin));
+    auto body = lib.symbol("ui.haidaochuan::DancerBody" + std::to_string(c.view));
+    ASSERT_TRUE(body);
+    uint32_t colour = body->artAt(1, 1)->items().front().fill;
+    std::set<uint32_t> fills;
+    for (auto& item : torso->artAt(c.skin, 1)->items())
+      if (item.filled) fills.insert(item.fill);
+    EXPECT_TRUE(fills.count(colour)) << std::hex << colour;
+  }
 }
 
 TEST_F(ShipTest, TheTelescopeTurnsThroughItsSightsAndADancerNeverComesBackOnAPlainLook) {
