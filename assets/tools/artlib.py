@@ -6,6 +6,12 @@ import os
 
 LIBRARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library")
 
+# The sun-and-moon switcher: its radius, and its y in the beach, the seabed and the ship. It
+# stays clear below the overlay's top buttons (their captions end at y 152) with the tray open,
+# which lifts the scene by 113, and above the beach's street lamp (y 396) with the tray closed.
+SWITCHER_R = 56
+SWITCHER_Y = 330
+
 
 def library_path(name):
     """Where the generated file `name` (e.g. "haidi.json") lives."""

@@ -8,7 +8,7 @@ import math
 import random
 
 import stones
-from artlib import c, r1, flat, write, library_path
+from artlib import SWITCHER_Y, c, r1, flat, write, library_path
 
 OUT = library_path("haidaochuan.json")
 NS = "ui.haidaochuan::"
@@ -397,7 +397,7 @@ def main():
         c(symbol="HaiDaoChuanNightView", name="nightView"),
         c(symbol="HaiDaoChuanContainer", name="containerView"),
         c(symbol="StoreEmpty", name="areaViews"),
-        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 210])]}
+        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, SWITCHER_Y])]}
     import characters
     write(lib, OUT)
 

@@ -7,7 +7,7 @@ import math
 import random
 
 import stones
-from artlib import c, r1, flat, write, library_path
+from artlib import SWITCHER_Y, c, r1, flat, write, library_path
 
 OUT = library_path("haidi.json")
 NS = "ui.haidi::"
@@ -433,7 +433,7 @@ def main():
         c(symbol="HaiDiContainer", name="containerView"),
         c(symbol="StoreEmpty", name="areaViews"),
         c(symbol=NS + "Popos", name="popos", at=[300, 560]),
-        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 210])]}
+        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, SWITCHER_Y])]}
     import characters
     write(lib, OUT)
 

@@ -5,7 +5,8 @@ lying on the beach, and where the juice stand, the grill and their fruit stand),
 the shaved-ice prize and the smoke puff. Edit it and run it again."""
 import os
 import random
-from artlib import c, star, write, library_path
+import math
+from artlib import SWITCHER_R, SWITCHER_Y, c, flat, r1, star, write, library_path
 
 
 OUT = library_path("outdoor.json")
@@ -13,6 +14,7 @@ W = 19500
 HORIZON = 420
 SHORE = 650
 R = random.Random(7)
+TITLE_Y = 110
 
 DAY = {"sky": "#8fd3ff", "haze": "#c4ecff", "sea": "#2f9bd6", "sea2": "#57b7e8", "deep": "#1f7fb8",
        "sand": "#f4d58d", "sand2": "#e9c474", "wet": "#d9b56a", "cloud": "#ffffff", "hill": "#6fbf73",
@@ -76,13 +78,35 @@ def background(p, night):
     for x in range(16850, W, 260):
         k.append(c(rect=[x, SHORE - 130, 20, 300], fill=p["pier"]))
     k.append(c(rect=[14870, SHORE + 40, W - 14870 + 20, 1200], fill=p["sea"], alpha=0.35))
-    # signs
+    # signs, painted high in the sky: above the band that the sun-and-moon switcher sweeps
+    # while the beach pans, tray open or closed
     name = {"en": "Sunny Beach", "zh-CN": "阳光海滩", "zh-TW": "陽光海灘"}
-    k.append(c(text=name, at=[2000, 330], size=64, bold=True, color=p["text"]))
-    k.append(c(text=name, at=[8800, 330], size=64, bold=True, color=p["text"]))
-    k.append(c(text={"en": "Pier", "zh-CN": "码头", "zh-TW": "碼頭"}, at=[17600, 280], size=54, bold=True, color=p["text"]))
+    k.append(c(text=name, at=[950, TITLE_Y], size=64, bold=True, color=p["text"]))
+    k.append(c(text=name, at=[8800, TITLE_Y], size=64, bold=True, color=p["text"]))
+    k.append(c(text={"en": "Pier", "zh-CN": "码头", "zh-TW": "碼頭"}, at=[17600, TITLE_Y], size=54, bold=True, color=p["text"]))
     return {"frames": 1, "children": k}
 
+
+
+def switcher(lib):
+    # Its reach (SWITCHER_R) is what a finger can press: rays included, the sun's face larger.
+    s = SWITCHER_R / 66
+    lib["ui::DayNightSwitcher"] = {"frames": 1, "children": [
+        c(circle=[0, 0, SWITCHER_R], fill="#ffffff", alpha=0.25),
+        c(symbol="SwitcherSun", name="sun"),
+        c(symbol="SwitcherMoon", name="moon")]}
+    sun = [c(circle=[0, 0, r1(44 * s)], fill="#ffd54f", stroke="#ff8f00", strokeWidth=5)]
+    for a in range(0, 360, 45):
+        x, y = math.cos(math.radians(a)), math.sin(math.radians(a))
+        sun.insert(0, c(polygon=flat([(x * 50 - y * 9, y * 50 + x * 9), (x * 66, y * 66),
+                                      (x * 50 + y * 9, y * 50 - x * 9)], s=s), fill="#ffb300"))
+    sun += [c(circle=[-13, -7, 4.5], fill="#8d4a00"), c(circle=[13, -7, 4.5], fill="#8d4a00"),
+            c(path="M -15 10 Q 0 24 15 10", fill="none", stroke="#8d4a00", strokeWidth=4)]
+    lib["SwitcherSun"] = {"frames": 1, "children": sun}
+    lib["SwitcherMoon"] = {"frames": 1, "children": [
+        c(circle=[0, 0, r1(46 * s)], fill="#fff8c4", stroke="#c9b458", strokeWidth=4),
+        c(circle=[r1(18 * s), r1(-12 * s), r1(38 * s)], fill="#22335e"),
+        c(path="M -24 3 Q -17 9 -10 3", fill="none", stroke="#22335e", strokeWidth=4)]}
 
 
 def wave(n):
@@ -147,25 +171,7 @@ def main():
     for n in range(1, 32):
         if n != 5:
             lib["ui::Wave%d" % n] = wave(n)
-    # Kept small and below the top-right collection button, which stands at (1833, 86) with its
-    # caption down to y 194 while the switcher at the beach's left end is 160 from the right edge.
-    lib["ui::DayNightSwitcher"] = {"frames": 1, "children": [
-        c(circle=[0, 0, 66], fill="#ffffff", alpha=0.25),
-        c(symbol="SwitcherSun", name="sun"),
-        c(symbol="SwitcherMoon", name="moon")]}
-    sun = [c(circle=[0, 0, 44], fill="#ffd54f", stroke="#ff8f00", strokeWidth=5)]
-    import math
-    for a in range(0, 360, 45):
-        x, y = math.cos(math.radians(a)), math.sin(math.radians(a))
-        sun.insert(0, c(polygon=[round(x * 50 - y * 9), round(y * 50 + x * 9), round(x * 66), round(y * 66),
-                                 round(x * 50 + y * 9), round(y * 50 - x * 9)], fill="#ffb300"))
-    sun += [c(circle=[-15, -8, 5], fill="#8d4a00"), c(circle=[15, -8, 5], fill="#8d4a00"),
-            c(path="M -18 12 Q 0 28 18 12", fill="none", stroke="#8d4a00", strokeWidth=4)]
-    lib["SwitcherSun"] = {"frames": 1, "children": sun}
-    lib["SwitcherMoon"] = {"frames": 1, "children": [
-        c(circle=[0, 0, 46], fill="#fff8c4", stroke="#c9b458", strokeWidth=4),
-        c(circle=[18, -12, 38], fill="#22335e"),
-        c(path="M -28 4 Q -20 10 -12 4", fill="none", stroke="#22335e", strokeWidth=4)]}
+    switcher(lib)
     lib["ui.shiwai::LuDeng"] = {"frames": 194, "labels": {"close": 61},
                                 "actions": {"1": "stop", "60": "stop", "194": "stop"}, "children": [
         c(rect=[-8, -330, 16, 330], fill="#455a64"),
@@ -270,7 +276,7 @@ def main():
         c(symbol="TambrilaNightView", name="nightView"),
         c(symbol="TambrilaContainer", name="containerView"),
         c(symbol="TambrilaAreas", name="areaViews"),
-        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, 276])]}
+        c(symbol="ui::DayNightSwitcher", name="dayNightSwitcher", at=[1760, SWITCHER_Y])]}
     import characters
     write(lib, OUT)
 

@@ -8,6 +8,8 @@
 #include "platform/timeline/Symbol.h"
 #include "platform/timeline/SymbolBuilder.h"
 #include "platform/timeline/SymbolLibrary.h"
+#include "engine/gameapp/SceneLift.h"
+#include "platform/timeline/ClassRegistry.h"
 #include "world/WorldTest.h"
 
 namespace {
@@ -85,4 +87,30 @@ TEST_F(ArtWordsTest, TheShopsSignHangsBelowTheScreensTopButtons) {
         EXPECT_GT(it.y + it.h / 2 - it.fontSize / 2, 194) << "the sign's letters start at y " << it.y;
       }
   EXPECT_EQ(signs, 1);
+}
+
+TEST_F(ArtWordsTest, TheBeachsSignsLieClearOfTheSunAndMoonSwitchersPath) {
+  // Panning carries the switcher over the whole beach at its editor y, lifted with the open tray.
+  auto& lib = platform::SymbolLibrary::instance();
+  auto floor = lib.symbol("ui::Tambrila");
+  ASSERT_TRUE(floor);
+  const platform::ChildDef* at = floor->findChild("dayNightSwitcher");
+  ASSERT_TRUE(at);
+  auto sw = platform::ClassRegistry::instance().create<platform::DisplayObject>("ui::DayNightSwitcher");
+  ASSERT_TRUE(sw);
+  double r = sw->getBounds(sw.get()).height / 2;
+  double top = at->y + engine::gameapp::SceneLift::OPEN_Y - r, bottom = at->y + r;
+  int signs = 0;
+  for (const char* view : {"TambrilaDayView", "TambrilaNightView"}) {
+    auto sym = lib.symbol(view);
+    ASSERT_TRUE(sym) << view;
+    for (const auto& it : sym->artAt(1, 1)->items()) {
+      if (it.kind != platform::GraphicsItem::Text) continue;
+      ++signs;
+      double mid = it.y + it.h / 2;
+      EXPECT_TRUE(mid + it.fontSize / 2 < top || mid - it.fontSize / 2 > bottom)
+          << view << ": \"" << it.text << "\" at y " << mid << " within the switcher's path " << top << " to " << bottom;
+    }
+  }
+  EXPECT_GE(signs, 6);
 }
