@@ -13,7 +13,7 @@ struct CameraOnTheBeach : BenchWorld {
   CameraOnTheBeach() : BenchWorld("camera-bench-save") {
     camera = platform::ClassRegistry::instance().create<world::common::UCamera>(world::common::UCamera::CLASS_NAME);
     auto p = ground().globalToLocal({900, 800});
-    camera->x = p.x, camera->y = p.y;
+    camera->setX(p.x), camera->setY(p.y);
     ground().addChild(camera);
     step(1);
   }

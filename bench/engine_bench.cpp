@@ -24,7 +24,7 @@ class BenchFloor : public BaseFloor {
  public:
   void initData() override {
     BaseFloor::initData();
-    scrollRect = platform::Rectangle{0, 0, 4000, 1200};
+    setScrollRect(platform::Rectangle{0, 0, 4000, 1200});
   }
 };
 
@@ -32,7 +32,7 @@ std::shared_ptr<InteractiveObj> thing(double x, double y) {
   auto o = platform::make<InteractiveObj>();
   o->graphics.beginFill(0x446688);
   o->graphics.drawRect(-20, -40, 40, 40);
-  o->x = x, o->y = y;
+  o->setX(x), o->setY(y);
   return o;
 }
 
@@ -79,7 +79,7 @@ void BM_HandleDrop(benchmark::State& state) {
   auto o = thing(0, 0);
   for (auto _ : state) {
     scene.hand->addChild(o);
-    o->x = 1500, o->y = 300;
+    o->setX(1500), o->setY(300);
     engine::vo::TouchedPointItem item(o);
     scene.floor->handleDrop(item);
     o->stopMove();

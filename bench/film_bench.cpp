@@ -30,7 +30,7 @@ void BM_FilmFrame(benchmark::State& state) {
   platform::Stage stage;
   stage.resize(1920, 1080);
   auto surface = platform::make<platform::Sprite>();
-  surface->x = 320, surface->y = 180;
+  surface->setX(320), surface->setY(180);
   stage.addChild(surface);
   auto film = platform::make<platform::FilmStream>();
   film->attach(surface);

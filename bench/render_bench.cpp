@@ -78,13 +78,13 @@ DisplayObjectPtr sprite(int i) {
       t->textColor = 0x101010;
       t->align = TextAlign::Center;
       t->boxWidth = 140, t->boxHeight = 40;
-      t->x = -70, t->y = -20;
+      t->setX(-70), t->setY(-20);
       s->addChild(t);
       break;
     }
   }
-  s->x = 80 + (i % 15) * 124;
-  s->y = 60 + (i / 15) * 100;
+  s->setX(80 + (i % 15) * 124);
+  s->setY(60 + (i / 15) * 100);
   return s;
 }
 
@@ -94,7 +94,7 @@ Scene buildScene() {
   for (int i = 0; i < 150; ++i) {
     auto s = sprite(i);
     if (i % 5 == 0) {
-      s->rotation = i * 7;
+      s->setRotation(i * 7);
       sc.turning.push_back(s);
     }
     sc.root->addChild(s);
@@ -111,7 +111,7 @@ void frames(benchmark::State& state, bool cache, bool spin) {
   r.resetStats();
   measureFrameAgainstCopy(state, kW, kH, [&] {
     if (spin)
-      for (auto& t : sc.turning) t->rotation += 3;
+      for (auto& t : sc.turning) t->setRotation(t->rotation() + 3);
     r.render(*sc.root);
   });
   double n = double(state.iterations());

@@ -24,8 +24,8 @@ constexpr const char* kChildFlag = "--session-child";
 // Pans by `step` units a frame until the floor stops moving; returns the frames drawn.
 int panToTheEnd(BenchWorld& w, platform::Renderer& r, double step) {
   int frames = 0;
-  for (double last = w.game->floor()->x + 1; last != w.game->floor()->x; ++frames) {
-    last = w.game->floor()->x;
+  for (double last = w.game->floor()->x() + 1; last != w.game->floor()->x(); ++frames) {
+    last = w.game->floor()->x();
     w.game->moveFloors(step);
     w.step(1);
     r.renderChanges(*w.stage);
@@ -40,7 +40,7 @@ int runSession() {
   for (int id = 1; id <= 13; ++id) {
     auto p = tray->getPerson(id);
     auto at = w.ground().globalToLocal({120.0 + (id - 1) * 140, 760.0 + (id % 3) * 90});
-    p->x = at.x, p->y = at.y;
+    p->setX(at.x), p->setY(at.y);
     p->stopMove();
     w.ground().addChild(p);
   }

@@ -24,13 +24,13 @@ struct World : BenchWorld {
   // The floor at `floorX`, all thirteen out of the tray and standing on the visible beach,
   // the tray open; then a few frames so that everything settles.
   void playScene(double floorX) {
-    game->moveFloors(floorX - game->floor()->x);
+    game->moveFloors(floorX - game->floor()->x());
     auto tray = engine::PersonPanel::getInstance();
     auto& grd = ground();
     for (int id = 1; id <= 13; ++id) {
       auto p = tray->getPerson(id);
       auto at = grd.globalToLocal({120.0 + (id - 1) * 140, 720.0 + (id % 3) * 110});
-      p->x = at.x, p->y = at.y;
+      p->setX(at.x), p->setY(at.y);
       p->stopMove();
       grd.addChild(p);
     }
@@ -68,7 +68,7 @@ struct World : BenchWorld {
   }
   void report(benchmark::State& state) const {
     state.counters["tray_open"] = engine::PersonPanel::getInstance()->isOpen() ? 1 : 0;
-    state.counters["floor_x"] = game->floor()->x;
+    state.counters["floor_x"] = game->floor()->x();
     state.counters["drawn_per_frame"] = shown ? damaged / shown : 0;
     state.counters["shifted_per_frame"] = shown ? double(shifted) / shown : 0;
     auto st = frame.stats();
@@ -112,7 +112,7 @@ void BM_WorldCreeping(benchmark::State& state) {
   double dir = -0.37;
   measureFrameAgainstCopy(state, kW, kH, [&] {
     w.game->moveFloors(dir);
-    if (w.game->floor()->x <= -3400 || w.game->floor()->x >= -2600) dir = -dir;
+    if (w.game->floor()->x() <= -3400 || w.game->floor()->x() >= -2600) dir = -dir;
     w.tickAndShow();
   }, [&] { w.keepTrayOpen(); });
   w.report(state);
@@ -146,7 +146,7 @@ void panning(benchmark::State& state, bool night) {
     w.tickAndShow();
     if (++phase == 20) {
       phase = 0;
-      double fx = w.game->floor()->x;
+      double fx = w.game->floor()->x();
       if (fx < -9000 || fx > -1500) dir = -dir;
     }
   }, [&] { w.keepTrayOpen(); });

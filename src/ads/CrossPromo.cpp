@@ -71,7 +71,7 @@ void CrossPromo::anchorChild(const std::string& child, int xType, double rx, int
 }
 
 void CrossPromo::constructed() {
-  visible = false;
+  setVisible(false);
   for (const char* b : {"btnParent", "btnMore", "btnPrivacy"})
     anchorChild(b, AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 1080);
   for (const char* b : {"btnBack", "btnMap"}) anchorChild(b, AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 0);
@@ -81,7 +81,7 @@ void CrossPromo::constructed() {
   // the collection and back buttons and clear of the tray.
   if (getChildByName("storeTag")) anchorChild("storeTag", AutoResize::TYPE_RELATIVE, 0, AutoResize::TYPE_RELATIVE, 0);
   if (auto* c = child<platform::MovieClip>("btnCollection")) c->gotoAndStop(1);
-  for (const char* b : {"btnBack", "btnMap", "btnMore", "btnHome"}) setVisible(b, false);
+  for (const char* b : {"btnBack", "btnMap", "btnMore", "btnHome"}) showChild(b, false);
   // Registered before the pointer adapter is set up, so these stay on the mouse names.
   for (const char* b : kClickable)
     if (auto* c = getChildByName(b)) app::MouseTouch::addEventListener(*c, MouseEvent::CLICK, EventListener(this, &CrossPromo::onButton));
@@ -99,8 +99,8 @@ void CrossPromo::onAdded(Event&) {
   app::ScreenSolution::getInstance()->addListener(&CrossPromo::onResize, this);
 }
 
-void CrossPromo::setVisible(const char* child, bool on) {
-  if (auto* c = getChildByName(child)) c->visible = on;
+void CrossPromo::showChild(const char* child, bool on) {
+  if (auto* c = getChildByName(child)) c->setVisible(on);
 }
 
 ui::CPView* CrossPromo::column() const { return child<ui::CPView>("cp"); }
@@ -112,11 +112,11 @@ app::AutoResize* CrossPromo::anchor(const std::string& child) const {
 
 void CrossPromo::setAsGame(bool game) {
   isGame_ = game;
-  for (const char* b : {"btnHome", "btnParent", "btnMore", "btnMap", "btnBack"}) setVisible(b, false);
-  setVisible("btnPrivacy", !game);
+  for (const char* b : {"btnHome", "btnParent", "btnMore", "btnMap", "btnBack"}) showChild(b, false);
+  showChild("btnPrivacy", !game);
   if (auto* cp = column()) cp->setShown(!game);
-  else setVisible("cp", !game);
-  visible = true;
+  else showChild("cp", !game);
+  setVisible(true);
   if (auto* a = anchor("btnCollection")) {
     a->setXPolicy(AutoResize::TYPE_RELATIVE, game ? 1920 : 0);
     if (game) a->setSPoint(1833, 86);
@@ -125,13 +125,13 @@ void CrossPromo::setAsGame(bool game) {
 }
 
 void CrossPromo::showBack(bool hide) {
-  setVisible("btnBack", !hide);
-  setVisible("btnMap", false);
+  showChild("btnBack", !hide);
+  showChild("btnMap", false);
 }
 
 bool CrossPromo::backShown() const {
   auto* b = getChildByName("btnBack");
-  return b && b->visible;
+  return b && b->visible();
 }
 
 void CrossPromo::onButton(Event& e) {

@@ -58,7 +58,7 @@ class CrossPromo : public platform::MovieClip {
   void place(platform::WebView& view);
   void onChanging(platform::Event& e);
   void onViewError(platform::Event& e);
-  void setVisible(const char* child, bool on);
+  void showChild(const char* child, bool on);
 
   bool isGame_ = false;
   bool following_ = false;

@@ -6,10 +6,10 @@ namespace app {
 
 AutoResize::AutoResize(const std::shared_ptr<platform::DisplayObject>& item) : target_(item) {
   if (!item) return;
-  sX = item->x;
-  sY = item->y;
-  baseScaleX = item->scaleX;
-  baseScaleY = item->scaleY;
+  sX = item->x();
+  sY = item->y();
+  baseScaleX = item->scaleX();
+  baseScaleY = item->scaleY();
   if (item->isOnStage()) start();
   else item->addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &AutoResize::onAdded));
 }
@@ -52,17 +52,17 @@ void AutoResize::update() {
   auto ss = ScreenSolution::getInstance();
   auto* parent = target_->parent();
   if (autoScale) {
-    target_->scaleX = baseScaleX * ss->scale;
-    target_->scaleY = baseScaleY * ss->scale;
+    target_->setScaleX(baseScaleX * ss->scale);
+    target_->setScaleY(baseScaleY * ss->scale);
   }
   const platform::Point p = parent->localToGlobal({sX, sY});
   const double stageX = xType == TYPE_RELATIVE ? rX * ss->scaleX - (rX - p.x) * ss->scale : p.x * ss->scaleX;
   const double stageY = yType == TYPE_RELATIVE ? rY * ss->scaleY - (rY - p.y) * ss->scale : p.y * ss->scaleY;
   const platform::Point local = parent->globalToLocal({stageX, stageY});
-  target_->x = local.x;
-  target_->y = local.y;
+  target_->setX(local.x);
+  target_->setY(local.y);
   // Bottom-anchored elements keep their distance to the bottom whatever the banner does.
-  if (!(yType == TYPE_RELATIVE && rY == 1080)) target_->y += ss->yPlaceHolder;
+  if (!(yType == TYPE_RELATIVE && rY == 1080)) target_->setY(target_->y() + ss->yPlaceHolder);
 }
 
 void AutoResize::destroy() {

@@ -104,7 +104,7 @@ void MainApplication::onSplashComplete() {
   addEventListener(ui::Loading::LOAD_COMPLETED, EventListener(this, &MainApplication::onLoaded));
   online.startHouseAds();
   if (auto overlay = online.crossPromo()) {
-    overlay->visible = false;
+    overlay->setVisible(false);
     addChild(overlay);
   }
   Event e(Event::RESIZE);
@@ -131,7 +131,7 @@ void MainApplication::showStart() {
   auto& online = Subsystems::online();
   MouseTouch::init();
   sound::SoundCtrller::getInstance()->showMusic(sound::SoundCtrller::MUSIC);
-  if (auto overlay = online.crossPromo()) overlay->visible = true;
+  if (auto overlay = online.crossPromo()) overlay->setVisible(true);
   online.startShowHint();
   container->removeChildren();
   addEventListener("Back2Main", EventListener(this, &MainApplication::onBack2Main));
@@ -226,9 +226,9 @@ void MainApplication::handleEffect(Event& e) {
   if (!effect) return;
   const platform::Point at = globalToLocal(ex->_data->point("pt"));
   const double s = ScreenSolution::getInstance()->scale;
-  effect->x = at.x;
-  effect->y = at.y;
-  effect->scaleX = effect->scaleY = s;
+  effect->setX(at.x);
+  effect->setY(at.y);
+  effect->setScale(s);
   effect->mouseEnabled = false;
   effect->mouseChildren = false;
   addChild(effect);

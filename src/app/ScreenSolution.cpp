@@ -79,9 +79,9 @@ platform::Rectangle ScreenSolution::getViewport(const platform::DisplayObject& c
 }
 
 void ScreenSolution::fit(platform::DisplayObject& view) const {
-  view.scaleX = view.scaleY = scale;
-  view.x = xOffset;
-  view.y = yOffset;
+  view.setScale(scale);
+  view.setX(xOffset);
+  view.setY(yOffset);
 }
 
 }  // namespace app

@@ -34,7 +34,7 @@ void CtrlBar::start() {
   if (auto* t = part(view_.get(), "thumb")) t->addEventListener(MouseEvent::MOUSE_DOWN, EventListener(this, &CtrlBar::onThumbDown));
   auto* fill = part(view_.get(), "progressBar");
   auto mask = shared(part(view_.get(), "pbarMask"));
-  if (fill && mask) fill->mask = mask;
+  if (fill && mask) fill->setMask(mask);
   time_ = 0;
   durationText_ = "00:00";
 }
@@ -64,14 +64,14 @@ void CtrlBar::reset() {
 void CtrlBar::placeFill(double knobShare) {
   auto* thumb = part(view_.get(), "thumb");
   auto* fill = part(view_.get(), "progressBar");
-  if (thumb && fill) fill->x = thumb->x - fill->width() + knobShare * thumb->width();
+  if (thumb && fill) fill->setX(thumb->x() - fill->width() + knobShare * thumb->width());
 }
 
 void CtrlBar::setProgress(double p) {
   // Before the duration is known the share is not a number; the knob then rests at the start.
   if (!std::isfinite(p)) p = 0;
   progress_ = p;
-  if (auto* thumb = part(view_.get(), "thumb")) thumb->x = thumbMin + p * (thumbMax - thumbMin);
+  if (auto* thumb = part(view_.get(), "thumb")) thumb->setX(thumbMin + p * (thumbMax - thumbMin));
   placeFill(0.05);
 }
 
@@ -105,9 +105,9 @@ void CtrlBar::toggleFullScreen() {
   const double W = app::GameData::stage ? app::GameData::stage->stageWidth() : 1920;
   auto place = [&](const char* name, double s, double px, double py) {
     if (auto* o = part(view_.get(), name)) {
-      o->scaleX = o->scaleY = s;
-      o->x = px;
-      o->y = py;
+      o->setScale(s);
+      o->setX(px);
+      o->setY(py);
     }
   };
   auto* bg = part(view_.get(), "ctrlBarBg");
@@ -116,24 +116,24 @@ void CtrlBar::toggleFullScreen() {
   const double barW = isFull_ ? W : 1280;
   const double trackW = isFull_ ? (1920 - 360) * s : TRACK;
   if (bg) {
-    bg->scaleX = 1;
-    bg->scaleY = s;
+    bg->setScaleX(1);
+    bg->setScaleY(s);
     bg->setWidth(barW);
   }
   place("playMc", s, 110 * s, 78 * s);
   place("btnFullScreen", s, barW - 70 * s, 82 * s);
   place("timeTxt", s, 194 * s, 103 * s);
   if (thumb) {
-    thumb->scaleX = thumb->scaleY = s;
-    thumb->y = 84 * s;
+    thumb->setScale(s);
+    thumb->setY(84 * s);
   }
   for (auto* n : {"pbarBg", "pbarMask", "progressBar"})
     if (auto* o = part(view_.get(), n)) {
-      o->scaleX = 1;
-      o->scaleY = s;
+      o->setScaleX(1);
+      o->setScaleY(s);
       o->setWidth(trackW);
-      o->y = 82.6 * s;
-      if (std::string(n) != "progressBar") o->x = 191.8 * s;
+      o->setY(82.6 * s);
+      if (std::string(n) != "progressBar") o->setX(191.8 * s);
     }
   thumbMin = THUMB_MIN * s;
   thumbMax = thumbMin + trackW - (thumb ? thumb->width() : 0);
@@ -146,7 +146,7 @@ void CtrlBar::onPlay(platform::Event&) {
   auto* play = part(view_.get(), "playMc");
   if (play) {
     platform::Tweens::killTweensOf(play);
-    play->scaleX = play->scaleY = baseScale_;
+    play->setScale(baseScale_);
     const double base = baseScale_;
     auto life = play->lifeToken();
     platform::TweenOptions grow;
@@ -163,7 +163,7 @@ void CtrlBar::onThumbDown(platform::Event& e) {
   auto* p = dynamic_cast<platform::PointerEvent*>(&e);
   auto* thumb = part(view_.get(), "thumb");
   if (!p || !thumb || !view_->stage()) return;
-  offset_ = view_->globalToLocal({p->stageX, p->stageY}).x - thumb->x;
+  offset_ = view_->globalToLocal({p->stageX, p->stageY}).x - thumb->x();
   dragStage_ = view_->stage();
   // The stage hears moves and the release wherever the finger goes.
   dragStage_->addEventListener(MouseEvent::MOUSE_MOVE, EventListener(this, &CtrlBar::onThumbMove));
@@ -175,7 +175,7 @@ void CtrlBar::onThumbMove(platform::Event& e) {
   auto* p = dynamic_cast<platform::PointerEvent*>(&e);
   auto* thumb = part(view_.get(), "thumb");
   if (!p || !thumb) return;
-  thumb->x = std::clamp(view_->globalToLocal({p->stageX, p->stageY}).x - offset_, thumbMin, std::max(thumbMin, thumbMax));
+  thumb->setX(std::clamp(view_->globalToLocal({p->stageX, p->stageY}).x - offset_, thumbMin, std::max(thumbMin, thumbMax)));
   placeFill(0.5);
 }
 
@@ -187,7 +187,7 @@ void CtrlBar::onThumbUp(platform::Event&) {
   dragStage_ = nullptr;
   auto* thumb = part(view_.get(), "thumb");
   const double range = thumbMax - thumbMin;
-  const double p = thumb && range > 0 ? (thumb->x - thumbMin) / range : 0;
+  const double p = thumb && range > 0 ? (thumb->x() - thumbMin) / range : 0;
   if (vp) vp->onCtrlBarDragStop(p);
 }
 

@@ -27,9 +27,9 @@ void FilmDemo::fit() {
   // The player view is 1368 by 820 units, fitted to the stage; full screen lays itself out.
   if (!view_ || !stage() || (player_ && player_->bar() && player_->bar()->fullScreen())) return;
   const double s = std::min(stage()->stageWidth() / 1368.0, stage()->stageHeight() / 820.0);
-  view_->scaleX = view_->scaleY = s;
-  view_->x = (stage()->stageWidth() - 1368 * s) / 2;
-  view_->y = (stage()->stageHeight() - 820 * s) / 2;
+  view_->setScale(s);
+  view_->setX((stage()->stageWidth() - 1368 * s) / 2);
+  view_->setY((stage()->stageHeight() - 820 * s) / 2);
   if (player_) player_->layout(s);
 }
 
@@ -50,7 +50,7 @@ void FilmDemo::onAdded(platform::Event&) {
   const std::string url = settings.getString("filmDemoUrl");
   if (!url.empty() && url[0] == '/') platform::FilmStream::trustLocalFile(url);
   player_->playVideo(url);
-  player_->layout(view->scaleX);
+  player_->layout(view->scaleX());
   // Full screen once the window has its size (it lays out for the stage of that moment).
   if (settings.getBool("filmDemoFullScreen"))
     platform::setTimeout(500, [w = std::weak_ptr<VPlayerAndroid>(player_)] {

@@ -54,7 +54,7 @@ GameCenter::~GameCenter() {
 void GameCenter::init(const std::shared_ptr<platform::DisplayObjectContainer>& view) {
   if (!view) return;
   view_ = view;
-  view_->visible = false;
+  view_->setVisible(false);
   auto loader = ExternalResManager::getInstance();
   covers_ = loader->getCoversConfig();
   apps_ = loader->getAppsConfig();
@@ -84,8 +84,8 @@ void GameCenter::init(const std::shared_ptr<platform::DisplayObjectContainer>& v
       app::log(this, "no tile", name);
       continue;
     }
-    tile->x = i % 2 == 0 ? 0 : 978;
-    tile->y = 394.0 * double(i / 2);
+    tile->setX(i % 2 == 0 ? 0 : 978);
+    tile->setY(394.0 * double(i / 2));
     showFrame(part(tile, "desc"), lang);
     auto* dl = part(tile, "dl");
     showFrame(dl, lang);
@@ -101,7 +101,7 @@ void GameCenter::init(const std::shared_ptr<platform::DisplayObjectContainer>& v
     showFrame(dl, lang);
     app::MouseTouch::addEventListener(*dl, MouseEvent::CLICK, EventListener(this, &GameCenter::openCover));
   }
-  if (rateView && apps) rateView->y = apps->y + apps->height();
+  if (rateView && apps) rateView->setY(apps->y() + apps->height());
   if (content) slide_ = SlideCtrller::make(content, "y", 0, 0, 0, content);
   layout();
   app::ScreenSolution::getInstance()->addListener(&GameCenter::onResize, this);
@@ -120,7 +120,7 @@ void GameCenter::show() {
     return;
   }
   if (slide_) slide_->reset();
-  view_->visible = true;
+  view_->setVisible(true);
   if (!ticking_) {
     ticking_ = true;
     app::Ticker::getInstance()->addListener(&GameCenter::onTick, this);
@@ -128,7 +128,7 @@ void GameCenter::show() {
 }
 
 void GameCenter::hide() {
-  if (view_) view_->visible = false;
+  if (view_) view_->setVisible(false);
   if (ticking_) {
     ticking_ = false;
     app::Ticker::getInstance()->removeListener(&GameCenter::onTick, this);
@@ -148,9 +148,9 @@ void GameCenter::onTick(app::Payload& data) {
       break;
     case STEP_FADE_OUT:
       if (!covers) break;
-      covers->alpha -= dt / 1000;
-      if (covers->alpha <= 0.2) {
-        covers->alpha = 0;
+      covers->setAlpha(covers->alpha() - (dt / 1000));
+      if (covers->alpha() <= 0.2) {
+        covers->setAlpha(0);
         current_ = covers_.empty() ? 0 : int((size_t(current_) + 1) % covers_.size());
         if (!covers_.empty()) showFrame(covers, coverFrame(covers_[size_t(current_)]));
         step_ = STEP_FADE_IN;
@@ -158,9 +158,9 @@ void GameCenter::onTick(app::Payload& data) {
       break;
     case STEP_FADE_IN:
       if (!covers) break;
-      covers->alpha += dt / 1000;
-      if (covers->alpha >= 0.9) {
-        covers->alpha = 1;
+      covers->setAlpha(covers->alpha() + (dt / 1000));
+      if (covers->alpha() >= 0.9) {
+        covers->setAlpha(1);
         wait_ = WAIT_MS;
         step_ = STEP_WAIT;
       }
@@ -175,17 +175,17 @@ void GameCenter::layout() {
   auto ss = app::ScreenSolution::getInstance();
   const double scale = ss->curW / 1920;
   if (auto* bg = part(view_.get(), "bg")) {
-    bg->scaleX = ss->scaleX;
-    bg->scaleY = ss->scaleY;
+    bg->setScaleX(ss->scaleX);
+    bg->setScaleY(ss->scaleY);
   }
   auto* content = part(view_.get(), "content");
-  if (content) content->scaleX = content->scaleY = scale;
+  if (content) content->setScale(scale);
   if (auto* b = part(view_.get(), "btnClose")) {
-    b->scaleX = b->scaleY = ss->scale;
-    b->x = 79 * ss->scale;
-    b->y = 81 * ss->scale;
+    b->setScale(ss->scale);
+    b->setX(79 * ss->scale);
+    b->setY(81 * ss->scale);
   }
-  view_->y = ss->yPlaceHolder;
+  view_->setY(ss->yPlaceHolder);
   if (slide_ && content) slide_->minVal = ss->curH - ss->yPlaceHolder + 10 - content->height();
 }
 

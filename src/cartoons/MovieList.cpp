@@ -62,11 +62,11 @@ void MovieList::init(const std::shared_ptr<platform::DisplayObjectContainer>& vi
     auto* tab = part(groups, "b" + std::to_string(i + 1));
     if (!tab || !content || !list) break;
     auto page = platform::make<platform::Sprite>();
-    page->x = list->x;
-    page->y = list->y;
+    page->setX(list->x());
+    page->setY(list->y());
     page->mouseEnabled = false;
     page->mouseChildren = false;
-    page->visible = i == 0;
+    page->setVisible(i == 0);
     content->addChild(page);
     pages_.push_back(page);
     const int first = i * limit_ + 1, last = std::min(films, (i + 1) * limit_);
@@ -93,7 +93,7 @@ void MovieList::init(const std::shared_ptr<platform::DisplayObjectContainer>& vi
     for (int j = i + 1;; ++j) {
       auto* tab = part(groups, "b" + std::to_string(j));
       if (!tab) break;
-      tab->visible = false;
+      tab->setVisible(false);
     }
   if (auto* back = part(content, "btnBack"))
     back->addEventListener(platform::MouseEvent::CLICK, EventListener(this, &MovieList::onBack));
@@ -102,15 +102,15 @@ void MovieList::init(const std::shared_ptr<platform::DisplayObjectContainer>& vi
 void MovieList::layout(double w, double h) {
   if (!view_) return;
   const double scale = w / 1920;
-  view_->x = view_->y = 0;
+  view_->setPosition(0, 0);
   if (auto* bg = part(view_.get(), "bg")) {
-    bg->x = bg->y = 0;
+    bg->setPosition(0, 0);
     bg->setWidth(w);
     bg->setHeight(h);
   }
   auto* content = part(view_.get(), "content");
   if (!content) return;
-  content->scaleX = content->scaleY = scale;
+  content->setScale(scale);
   const double minVal = -std::max(0.0, content->height() + 2 * 30 * scale - h);
   slide_ = SlideCtrller::make(content, "y", 0, minVal, 0, view_.get());
   slide_->client = this;
@@ -138,13 +138,13 @@ void MovieList::handleSlideTouch(const platform::Point& start, const platform::P
   if (std::hypot(s.x - e.x, s.y - e.y) >= TAP_DISTANCE) return;
   auto* list = part(content, "movieList");
   auto* groups = box(content, "groupList");
-  if (list && s.y > list->y - 20) {
+  if (list && s.y > list->y() - 20) {
     if (page_ < 0 || size_t(page_) >= pages_.size()) return;
     auto& page = pages_[size_t(page_)];
     const auto p = content->localTo(page.get(), s);
     for (auto& c : page->children()) {
       const double w = c->width(), h = c->height();
-      if (p.x >= c->x && p.x <= c->x + w && p.y >= c->y && p.y <= c->y + h) {
+      if (p.x >= c->x() && p.x <= c->x() + w && p.y >= c->y() && p.y <= c->y() + h) {
         app::log(this, "选择了视频", c->name);
         if (c->name == "toBeContinued") return;
         const int n = numberAfter(c->name, "item");
@@ -154,13 +154,13 @@ void MovieList::handleSlideTouch(const platform::Point& start, const platform::P
     }
     return;
   }
-  if (groups && s.y > groups->y - 20 && s.y < groups->y + 100) {
+  if (groups && s.y > groups->y() - 20 && s.y < groups->y() + 100) {
     const auto p = content->localTo(groups, s);
     for (int i = 0; i < pageCount(); ++i) {
       auto* tab = part(groups, "b" + std::to_string(i + 1));
-      if (!tab || !tab->visible) continue;
+      if (!tab || !tab->visible()) continue;
       const double w = tab->width(), h = tab->height();
-      if (std::abs(p.x - tab->x) <= w / 2 && std::abs(p.y - tab->y) <= h / 2) {
+      if (std::abs(p.x - tab->x()) <= w / 2 && std::abs(p.y - tab->y()) <= h / 2) {
         app::log(this, "选择了组", tab->name);
         selectPage(i);
         return;
@@ -172,8 +172,8 @@ void MovieList::handleSlideTouch(const platform::Point& start, const platform::P
 void MovieList::selectPage(int i) {
   if (i == page_ || i < 0 || size_t(i) >= pages_.size()) return;
   auto* groups = box(box(view_.get(), "content"), "groupList");
-  pages_[size_t(page_)]->visible = false;
-  pages_[size_t(i)]->visible = true;
+  pages_[size_t(page_)]->setVisible(false);
+  pages_[size_t(i)]->setVisible(true);
   tabLook(part(groups, "b" + std::to_string(page_ + 1)), false);
   tabLook(part(groups, "b" + std::to_string(i + 1)), true);
   page_ = i;

@@ -65,7 +65,7 @@ void MoviePlay::init(const std::shared_ptr<platform::DisplayObjectContainer>& vi
   mask_ = platform::make<platform::Shape>();
   mask_->mouseEnabled = false;  // a mask is no button: presses go to what lies below
   view_->addChild(mask_);
-  if (auto* bg = part(view_.get(), "bg")) bg->mask = mask_;
+  if (auto* bg = part(view_.get(), "bg")) bg->setMask(mask_);
   if (auto* b = part(view_.get(), "btnBack")) b->addEventListener(platform::MouseEvent::CLICK, EventListener(this, &MoviePlay::onBack));
   player_ = VPlayerAndroid::make(std::dynamic_pointer_cast<platform::DisplayObjectContainer>(shared(part(view_.get(), "vplayer"))));
   player_->addEventListener(VPlayer::BAR_HIDE, EventListener(this, &MoviePlay::onBarHide));
@@ -84,12 +84,12 @@ void MoviePlay::layout(double w, double h) {
   pad_ = w / h < 1.4;
   const double scale = w / 1920;
   if (auto* bg = part(view_.get(), "bg")) {
-    bg->scaleX = bg->scaleY = scale;
-    bg->y = (h - 1080 * scale) / 2;
+    bg->setScale(scale);
+    bg->setY((h - 1080 * scale) / 2);
   }
   if (auto* b = part(view_.get(), "btnBack")) {
-    b->scaleX = b->scaleY = scale;
-    b->x = b->y = 98 * scale;
+    b->setScale(scale);
+    b->setPosition(98 * scale, 98 * scale);
   }
   thumbs_->layout(w, h, scale, pad_);
   auto& pv = player_->view();
@@ -97,17 +97,17 @@ void MoviePlay::layout(double w, double h) {
   if (pv) {
     if (pad_) {
       ps = (h - 350 * scale) / 820;
-      pv->x = (w - 1370 * ps) / 2;
-      pv->y = 25 * ps;
+      pv->setX((w - 1370 * ps) / 2);
+      pv->setY(25 * ps);
     } else {
-      pv->x = 52 * scale;
-      pv->y = (h - 1080 * scale) / 2 + 201 * scale;
+      pv->setX(52 * scale);
+      pv->setY((h - 1080 * scale) / 2 + 201 * scale);
     }
-    pv->scaleX = pv->scaleY = ps;
+    pv->setScale(ps);
   }
   player_->layout(ps);
   // The background shows everywhere but over the film, where the video surface lies behind.
-  const double px = pv ? pv->x : 0, py = pv ? pv->y : 0;
+  const double px = pv ? pv->x() : 0, py = pv ? pv->y() : 0;
   const double L = px + 44 * ps, T = py + 50 * ps, R = L + 1280 * ps, B = T + 720 * ps;
   auto& g = mask_->graphics;
   g.clear();
@@ -152,22 +152,22 @@ void MoviePlay::onThumb(platform::Event& e) {
 
 void MoviePlay::onBarShow(platform::Event&) {
   if (pad_)
-    if (auto* b = part(view_.get(), "btnBack")) b->visible = true;
+    if (auto* b = part(view_.get(), "btnBack")) b->setVisible(true);
 }
 
 void MoviePlay::onBarHide(platform::Event&) {
   if (pad_)
-    if (auto* b = part(view_.get(), "btnBack")) b->visible = false;
+    if (auto* b = part(view_.get(), "btnBack")) b->setVisible(false);
 }
 
 void MoviePlay::onFull(platform::Event&) {
   thumbs_->hide();
-  if (auto* bg = part(view_.get(), "bg")) bg->visible = false;
+  if (auto* bg = part(view_.get(), "bg")) bg->setVisible(false);
 }
 
 void MoviePlay::onNormal(platform::Event&) {
   thumbs_->show();
-  if (auto* bg = part(view_.get(), "bg")) bg->visible = true;
+  if (auto* bg = part(view_.get(), "bg")) bg->setVisible(true);
 }
 
 void MoviePlay::onActivate(platform::Event&) { player_->onActive(true); }

@@ -111,7 +111,7 @@ void MoviesController::onViewsLoaded(platform::Event&) {
   hint->layout(w, h);
   ready_ = true;
   if (allowHint_) hintRule();
-  if (button_) button_->visible = on_;
+  if (button_) button_->setVisible(on_);
 }
 
 void MoviesController::show() {
@@ -125,8 +125,8 @@ void MoviesController::show() {
     StageOrientation::set(StageOrientation::ROTATED_RIGHT);
   remembered_.clear();
   for (auto& c : container_->children()) {
-    remembered_.emplace_back(c, c->visible);
-    c->visible = false;
+    remembered_.emplace_back(c, c->visible());
+    c->setVisible(false);
   }
   open_ = true;
   MovieList::getInstance()->show();
@@ -134,7 +134,7 @@ void MoviesController::show() {
 
 void MoviesController::hide() {
   for (auto& [w, was] : remembered_)
-    if (auto c = w.lock()) c->visible = was;
+    if (auto c = w.lock()) c->setVisible(was);
   remembered_.clear();
   app::sound::SoundCtrller::getInstance()->videoMute(false);
   if (!orientation_.empty() && StageOrientation::get() != orientation_) StageOrientation::set(orientation_);
@@ -167,7 +167,7 @@ void MoviesController::bindVideoBtn(const std::shared_ptr<platform::DisplayObjec
   unbindVideoBtn();
   if (!button) return;
   button_ = button;
-  button_->visible = on_;
+  button_->setVisible(on_);
   button_->addEventListener(platform::MouseEvent::CLICK, EventListener(this, &MoviesController::onButton));
 }
 

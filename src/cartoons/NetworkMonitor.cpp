@@ -47,10 +47,10 @@ NetworkMonitor::~NetworkMonitor() {
 }
 
 void NetworkMonitor::constructed() {
-  visible = false;
-  if (auto* h = part(this, "hintView")) h->visible = false;
+  setVisible(false);
+  if (auto* h = part(this, "hintView")) h->setVisible(false);
   auto* progress = part(this, "loadingProgressView");
-  if (progress) progress->visible = false;
+  if (progress) progress->setVisible(false);
   setText(textOf(progress, "loadedTxt"), "");
   setText(textOf(progress, "totalTxt"), "");
   setText(textOf(progress, "progressTxt"), "0%");
@@ -80,26 +80,26 @@ void NetworkMonitor::onStatus(platform::Event& e) {
     retryTimer_ = 0;
     monitor_->stop();
     found_ = true;
-    if (hint) hint->visible = false;
-    if (wait) wait->visible = false;
-    if (auto* p = part(this, "loadingProgressView")) p->visible = true;
+    if (hint) hint->setVisible(false);
+    if (wait) wait->setVisible(false);
+    if (auto* p = part(this, "loadingProgressView")) p->setVisible(true);
     dispatchEvent(NETWORK_OK);
   } else {
-    if (hint) hint->visible = true;
-    if (wait) wait->visible = false;
+    if (hint) hint->setVisible(true);
+    if (wait) wait->setVisible(false);
   }
 }
 
 void NetworkMonitor::onRetry(platform::Event&) {
-  if (auto* h = part(this, "hintView")) h->visible = false;
-  if (auto* w = part(this, "waitView")) w->visible = true;
+  if (auto* h = part(this, "hintView")) h->setVisible(false);
+  if (auto* w = part(this, "waitView")) w->setVisible(true);
   platform::clearTimeout(retryTimer_);
   auto life = lifeToken();
   retryTimer_ = platform::setTimeout(RETRY_WAIT_MS, [this, life] {
     if (life.expired()) return;
     retryTimer_ = 0;
-    if (auto* w = part(this, "waitView")) w->visible = false;
-    if (auto* h = part(this, "hintView")) h->visible = true;
+    if (auto* w = part(this, "waitView")) w->setVisible(false);
+    if (auto* h = part(this, "hintView")) h->setVisible(true);
   });
 }
 
@@ -122,21 +122,21 @@ void NetworkMonitor::layout() {
   auto ss = app::ScreenSolution::getInstance();
   const double s = ss->scale;
   if (auto* c = part(this, "btnClose")) {
-    c->scaleX = c->scaleY = s;
-    c->x = 90 * s;
-    c->y = ss->yPlaceHolder + 86 * s;
+    c->setScale(s);
+    c->setX(90 * s);
+    c->setY(ss->yPlaceHolder + 86 * s);
   }
   if (auto* bg = part(this, "bg")) {
-    bg->scaleX = ss->scaleX;
-    bg->scaleY = ss->scaleY;
-    bg->x = ss->curW / 2;
-    bg->y = ss->curH / 2;
+    bg->setScaleX(ss->scaleX);
+    bg->setScaleY(ss->scaleY);
+    bg->setX(ss->curW / 2);
+    bg->setY(ss->curH / 2);
   }
   for (auto* n : {"loadingProgressView", "hintView", "waitView"})
     if (auto* v = part(this, n)) {
-      v->scaleX = v->scaleY = s;
-      v->x = ss->curW / 2;
-      v->y = ss->curH / 2;
+      v->setScale(s);
+      v->setX(ss->curW / 2);
+      v->setY(ss->curH / 2);
     }
 }
 

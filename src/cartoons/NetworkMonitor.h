@@ -23,8 +23,8 @@ class NetworkMonitor : public platform::MovieClip {
   static void resetInstance();
   ~NetworkMonitor() override;
   void constructed() override;
-  void show() { visible = true; }
-  void hide() { visible = false; }
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
   void setProgress(double bytesLoaded, double bytesTotal);
   // Whether the host has been found (the reachability monitor is stopped then).
   bool found() const { return found_; }

@@ -48,9 +48,9 @@ void NewVideoHint::layout(double w, double h) {
   }
   if (!view_) return;
   scale_ = w / 1920;
-  view_->scaleX = view_->scaleY = scale_;
-  view_->x = w / 2;
-  view_->y = h / 2;
+  view_->setScale(scale_);
+  view_->setX(w / 2);
+  view_->setY(h / 2);
 }
 
 void NewVideoHint::show() {
@@ -59,7 +59,7 @@ void NewVideoHint::show() {
   c->addChild(box_);
   if (!view_) return;
   // The laid-out scale, not the present one: a second show mid-pop must not shrink it for good.
-  view_->scaleX = view_->scaleY = 0;
+  view_->setScale(0);
   platform::TweenOptions o;
   o.ease = platform::Ease::backOut(1.8);
   platform::Tweens::to(view_, 0.6, {{"scaleX", scale_}, {"scaleY", scale_}}, o);

@@ -32,7 +32,7 @@ void ParentCenter::resetInstance() { slot().reset(); }
 void ParentCenter::init(const std::shared_ptr<platform::DisplayObjectContainer>& view) {
   if (!view) return;
   view_ = view;
-  view_->visible = false;
+  view_->setVisible(false);
   parentMessage_ = ExternalResManager::getInstance()->getParentMessageConfig();
   auto* content = part(view_.get(), "content");
   auto* contentView = part(content, "contentView");
@@ -60,12 +60,12 @@ void ParentCenter::show() {
     app::log(this, "no parents' page view");
     return;
   }
-  view_->visible = true;
+  view_->setVisible(true);
   if (slide_) slide_->reset();
 }
 
 void ParentCenter::hide() {
-  if (view_) view_->visible = false;
+  if (view_) view_->setVisible(false);
 }
 
 void ParentCenter::onBack(platform::Event&) { hide(); }
@@ -77,16 +77,16 @@ void ParentCenter::layout() {
   auto ss = app::ScreenSolution::getInstance();
   const double scale = ss->curW / 1920;
   if (auto* bg = part(view_.get(), "bg")) {
-    bg->scaleX = ss->scaleX;
-    bg->scaleY = ss->scaleY;
+    bg->setScaleX(ss->scaleX);
+    bg->setScaleY(ss->scaleY);
   }
-  if (auto* c = part(view_.get(), "content")) c->scaleX = c->scaleY = scale;
+  if (auto* c = part(view_.get(), "content")) c->setScale(scale);
   if (auto* b = part(view_.get(), "btnBack")) {
-    b->scaleX = b->scaleY = ss->scale;
-    b->x = 119 * ss->scaleX;
-    b->y = 113 * ss->scaleY;
+    b->setScale(ss->scale);
+    b->setX(119 * ss->scaleX);
+    b->setY(113 * ss->scaleY);
   }
-  view_->y = ss->yPlaceHolder;
+  view_->setY(ss->yPlaceHolder);
   if (slide_) slide_->minVal = -view_->height() + ss->curH - ss->yPlaceHolder;
 }
 

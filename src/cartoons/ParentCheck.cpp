@@ -39,7 +39,7 @@ ParentCheck::~ParentCheck() { platform::clearTimeout(passTimer_); }
 void ParentCheck::init(const std::shared_ptr<platform::DisplayObjectContainer>& view) {
   if (!view) return;
   view_ = view;
-  view_->visible = false;
+  view_->setVisible(false);
   if (auto* b = part(view_.get(), "btnBack"))
     app::MouseTouch::addEventListener(*b, MouseEvent::CLICK, EventListener(this, &ParentCheck::onBack));
   layout();
@@ -90,7 +90,7 @@ void ParentCheck::ask() {
   }
   for (int i = 0; i < OPTIONS; ++i)
     setText(textOf(part(content, "option" + std::to_string(i + 1)), "numTxt"), std::to_string(nums[size_t(i)]));
-  view_->visible = true;
+  view_->setVisible(true);
 }
 
 std::vector<int> ParentCheck::options() const {
@@ -104,7 +104,7 @@ std::vector<int> ParentCheck::options() const {
 }
 
 void ParentCheck::onOption(platform::Event& e) {
-  if (!view_ || !view_->visible || !view_->mouseChildren) return;
+  if (!view_ || !view_->visible() || !view_->mouseChildren) return;
   auto* option = dynamic_cast<platform::DisplayObject*>(e.currentTarget());
   auto* t = textOf(option, "numTxt");
   if (!t) return;
@@ -141,8 +141,8 @@ void ParentCheck::onOption(platform::Event& e) {
   shake.onComplete = [this, life, input] {
     if (life.expired() || !view_) return;
     view_->mouseChildren = true;
-    input->x = 970;
-    if (view_->visible) ask();
+    input->setX(970);
+    if (view_->visible()) ask();
   };
   platform::Tweens::to(input, 0.1, {{"x", 1137}}, shake);
 }
@@ -150,7 +150,7 @@ void ParentCheck::onOption(platform::Event& e) {
 void ParentCheck::onBack(platform::Event&) { hide(); }
 
 void ParentCheck::hide() {
-  if (view_) view_->visible = false;
+  if (view_) view_->setVisible(false);
 }
 
 void ParentCheck::onResize(app::Payload&) { layout(); }
@@ -160,15 +160,15 @@ void ParentCheck::layout() {
   auto ss = app::ScreenSolution::getInstance();
   const double s = ss->scale;
   if (auto* content = part(view_.get(), "content")) {
-    content->scaleX = content->scaleY = s;
-    content->x = ss->xOffset;
-    content->y = ss->yOffset;
-    if (auto* bg = part(content, "bg")) bg->scaleX = bg->scaleY = ss->maxScale / s;
+    content->setScale(s);
+    content->setX(ss->xOffset);
+    content->setY(ss->yOffset);
+    if (auto* bg = part(content, "bg")) bg->setScale(ss->maxScale / s);
   }
   if (auto* b = part(view_.get(), "btnBack")) {
-    b->scaleX = b->scaleY = s;
-    b->x = 119 * s;
-    b->y = 113 * s;
+    b->setScale(s);
+    b->setX(119 * s);
+    b->setY(113 * s);
   }
 }
 

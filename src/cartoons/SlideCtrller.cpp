@@ -44,12 +44,13 @@ void SlideCtrller::start() {
 
 double SlideCtrller::value() const {
   if (!view_ || viewLife_.expired()) return 0;
-  return axis_ == "x" ? view_->x : view_->y;
+  return axis_ == "x" ? view_->x() : view_->y();
 }
 
 void SlideCtrller::setValue(double v) {
   if (!view_ || viewLife_.expired()) return;
-  (axis_ == "x" ? view_->x : view_->y) = v;
+  if (axis_ == "x") view_->setX(v);
+  else view_->setY(v);
 }
 
 void SlideCtrller::reset() {

@@ -45,11 +45,11 @@ void ThumbsList::start() {
 }
 
 void ThumbsList::show() {
-  if (view_) view_->visible = true;
+  if (view_) view_->setVisible(true);
 }
 
 void ThumbsList::hide() {
-  if (view_) view_->visible = false;
+  if (view_) view_->setVisible(false);
 }
 
 void ThumbsList::layout(double w, double h, double scale, bool forPad) {
@@ -62,30 +62,30 @@ void ThumbsList::layout(double w, double h, double scale, bool forPad) {
       listBg->setWidth(w);
       listBg->setHeight(300 * scale);
     }
-    view_->x = 0;
-    view_->y = h - 300 * scale;
+    view_->setX(0);
+    view_->setY(h - 300 * scale);
     const double row = (n * 407 + std::max(0.0, n - 1) * 27) * scale;
     double x = row < w ? (w - row) / 2 : 27 * scale;
     for (auto& it : items_) {
-      it->scaleX = it->scaleY = scale;
-      it->x = x;
-      it->y = 8 * scale;
+      it->setScale(scale);
+      it->setX(x);
+      it->setY(8 * scale);
       x += 434 * scale;
     }
     slide_ = SlideCtrller::make(box_.get(), "x", 0, -std::max(0.0, box_->width() + 2 * 30 * scale - w), 0, view_.get());
   } else {
-    view_->x = w - 460 * scale;
-    view_->y = 0;
+    view_->setX(w - 460 * scale);
+    view_->setY(0);
     if (listBg) {
-      listBg->scaleX = scale;
+      listBg->setScaleX(scale);
       listBg->setHeight(h);
     }
     const double column = (n * 285 + std::max(0.0, n - 1) * 27) * scale;
     double y = column < h ? (h - column) / 2 : 27 * scale;
     for (auto& it : items_) {
-      it->scaleX = it->scaleY = scale;
-      it->x = 26 * scale;
-      it->y = y;
+      it->setScale(scale);
+      it->setX(26 * scale);
+      it->setY(y);
       y += 312 * scale;
     }
     slide_ = SlideCtrller::make(box_.get(), "y", 0, -std::max(0.0, box_->height() + 2 * 30 * scale - h), 0, view_.get());
@@ -97,7 +97,7 @@ void ThumbsList::setPlayed(int n) {
   for (size_t i = 0; i < items_.size(); ++i) showFrame(part(items_[i].get(), "bg"), int(i) + 1 == n ? 2 : 1);
   if (n < 1 || size_t(n) > items_.size() || !slide_) return;
   auto& it = items_[size_t(n - 1)];
-  double to = pad_ ? w_ / 2 - (it->x + it->width() / 2) : h_ / 2 - (it->y + it->height() / 2);
+  double to = pad_ ? w_ / 2 - (it->x() + it->width() / 2) : h_ / 2 - (it->y() + it->height() / 2);
   slide_->slideTo(std::clamp(to, std::min(slide_->minVal, slide_->maxVal), slide_->maxVal));
 }
 
@@ -108,7 +108,7 @@ void ThumbsList::handleSlideTouch(const platform::Point& start, const platform::
   const auto p = view_->localTo(box_.get(), start);
   for (auto& it : items_) {
     const double w = it->width(), h = it->height();
-    if (p.x >= it->x && p.x <= it->x + w && p.y >= it->y && p.y <= it->y + h) {
+    if (p.x >= it->x() && p.x <= it->x() + w && p.y >= it->y() && p.y <= it->y() + h) {
       app::log(this, "click item", it->name);
       if (frameOf(part(it.get(), "bg")) == 1) {
         ThumbEvent e(ThumbEvent::THUMB_CLICKED, numberAfter(it->name, "item"));

@@ -39,7 +39,7 @@ platform::DisplayObject* VPlayerAndroid::part(const char* name) const { return c
 
 void VPlayerAndroid::start() {
   if (!view_) return;
-  if (auto* l = part("loading")) l->visible = false;
+  if (auto* l = part("loading")) l->setVisible(false);
   bar_ = platform::make<CtrlBar>(std::dynamic_pointer_cast<platform::DisplayObjectContainer>(shared(part("ctrlBar"))));
   bar_->vp = this;
   bar_->start();
@@ -53,8 +53,8 @@ void VPlayerAndroid::onVideoAvailability() {
   if (!hardwareVideoAvailable() && !video_) {
     video_ = platform::make<platform::Sprite>();
     video_->name = "video";
-    video_->x = 44;
-    video_->y = 50;
+    video_->setX(44);
+    video_->setY(50);
     video_->mouseEnabled = false;
     view_->addChildAt(video_, std::min(1, view_->numChildren()));
   }
@@ -93,7 +93,7 @@ void VPlayerAndroid::playVideo(const std::string& v) {
     stop4Clean_ = true;
     stream_->close();
   }
-  if (auto* l = part("loading")) l->visible = true;
+  if (auto* l = part("loading")) l->setVisible(true);
   status_ = STATUS_NOT_SET;
   showBar(false);
   bar_->reset();
@@ -144,7 +144,7 @@ void VPlayerAndroid::onStatus(platform::Event& e) {
   app::log(this, s.code);
   auto* loading = part("loading");
   auto setLoading = [loading](bool on) {
-    if (loading) loading->visible = on;
+    if (loading) loading->setVisible(on);
   };
   const std::string& c = s.code;
   if (c == VideoCodes::BUFFER_FULL) {
@@ -238,7 +238,7 @@ void VPlayerAndroid::onPlayStatus(const platform::Value& info) { app::log(this, 
 void VPlayerAndroid::layout(double scale) {
   if (!view_) return;
   laidOut_ = true;
-  rect_ = {view_->x + 44 * scale, view_->y + 50 * scale, 1280 * scale, 720 * scale};
+  rect_ = {view_->x() + 44 * scale, view_->y() + 50 * scale, 1280 * scale, 720 * scale};
 }
 
 void VPlayerAndroid::destroy() {
@@ -268,7 +268,7 @@ void VPlayerAndroid::setFullScreen(bool b) {
   VPlayer::setFullScreen(b);
   if (!view_) return;
   auto* bg = part("vpBg");
-  if (bg) bg->alpha = b ? 0 : 1;
+  if (bg) bg->setAlpha(b ? 0 : 1);
   auto* bar = part("ctrlBar");
   auto* loading = part("loading");
   const double W = app::GameData::stage ? app::GameData::stage->stageWidth() : 1920;
@@ -276,50 +276,50 @@ void VPlayerAndroid::setFullScreen(bool b) {
   const double s = W / 1920;
   if (b && !full_) {
     full_ = true;
-    saved_.x = view_->x;
-    saved_.y = view_->y;
-    saved_.scale = view_->scaleX;
-    if (bar) saved_.barX = bar->x, saved_.barY = bar->y;
+    saved_.x = view_->x();
+    saved_.y = view_->y();
+    saved_.scale = view_->scaleX();
+    if (bar) saved_.barX = bar->x(), saved_.barY = bar->y();
     if (bg) saved_.bgW = bg->width(), saved_.bgH = bg->height();
     saved_.rect = rect_;
-    if (loading) saved_.loadingX = loading->x, saved_.loadingY = loading->y, saved_.loadingScale = loading->scaleX;
+    if (loading) saved_.loadingX = loading->x(), saved_.loadingY = loading->y(), saved_.loadingScale = loading->scaleX();
     double vw, vh;
     if (W / H > aspect_) vh = H, vw = H * aspect_;
     else vw = W, vh = W / aspect_;
     rect_ = {(W - vw) / 2, (H - vh) / 2, vw, vh};
-    view_->scaleX = view_->scaleY = 1;
-    view_->x = view_->y = 0;
+    view_->setScale(1);
+    view_->setPosition(0, 0);
     if (bg) {
       bg->setWidth(W);
       bg->setHeight(H);
     }
-    if (bar) bar->x = 0, bar->y = H - 157 * s;
+    if (bar) bar->setX(0), bar->setY(H - 157 * s);
     if (loading) {
-      loading->scaleX = loading->scaleY = s;
-      loading->x = rect_.x + rect_.width / 2;
-      loading->y = rect_.y + rect_.height / 2;
+      loading->setScale(s);
+      loading->setX(rect_.x + rect_.width / 2);
+      loading->setY(rect_.y + rect_.height / 2);
     }
     // Without a hardware surface the ordinary rectangle fills the screen itself (the picture
     // inside it is already fitted to the film's shape).
     if (video_) {
       const double fit = std::min(W / 1280, H / 720);
-      video_->scaleX = video_->scaleY = fit;
-      video_->x = (W - 1280 * fit) / 2;
-      video_->y = (H - 720 * fit) / 2;
+      video_->setScale(fit);
+      video_->setX((W - 1280 * fit) / 2);
+      video_->setY((H - 720 * fit) / 2);
     }
   } else if (!b && full_) {
     full_ = false;
-    view_->x = saved_.x;
-    view_->y = saved_.y;
-    view_->scaleX = view_->scaleY = saved_.scale;
-    if (bar) bar->x = saved_.barX, bar->y = saved_.barY;
+    view_->setX(saved_.x);
+    view_->setY(saved_.y);
+    view_->setScale(saved_.scale);
+    if (bar) bar->setX(saved_.barX), bar->setY(saved_.barY);
     if (bg) {
       bg->setWidth(saved_.bgW);
       bg->setHeight(saved_.bgH);
     }
     rect_ = saved_.rect;
-    if (video_) video_->x = 44, video_->y = 50, video_->scaleX = video_->scaleY = 1;
-    if (loading) loading->x = saved_.loadingX, loading->y = saved_.loadingY, loading->scaleX = loading->scaleY = saved_.loadingScale;
+    if (video_) video_->setX(44), video_->setY(50), video_->setScale(1);
+    if (loading) loading->setX(saved_.loadingX), loading->setY(saved_.loadingY), loading->setScale(saved_.loadingScale);
   }
 }
 

@@ -95,7 +95,7 @@ void GameApp::constructed() {
     l->mouseEnabled = false;
     l->mouseChildren = false;
   }
-  darkLayer->visible = false;
+  darkLayer->setVisible(false);
   addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &GameApp::onAddedToStage));
   addEventListener(platform::Event::REMOVED_FROM_STAGE, platform::EventListener(this, &GameApp::onRemovedFromStage));
 }
@@ -134,17 +134,17 @@ void GameApp::setUp() {
     log("no outdoor floor; an empty one stands in");
     tambrila_ = app::makeClip<base::BaseFloor>(base::BaseFloor::CLASS_NAME);
   }
-  tambrila_->x = tambrila_->y = 0;
+  tambrila_->setPosition(0, 0);
   floorVo_.setView(tambrila_);
   view->addChild(tambrila_);
   tambrilaDark_ = platform::ClassRegistry::instance().create<base::DarkLayer>(OUTDOOR_DARK);
   if (!tambrilaDark_) tambrilaDark_ = app::makeClip<base::DarkLayer>(base::DarkLayer::CLASS_NAME);
-  tambrilaDark_->x = tambrilaDark_->y = 0;
+  tambrilaDark_->setPosition(0, 0);
   viewDarkLayer->addChild(tambrilaDark_);
 
   tray_ = PersonPanel::getInstance();
   tray_->addEventListener(PersonPanel::PANEL_MOVE, platform::EventListener(this, &GameApp::onPanelMove));
-  tray_->x = TRAY_X;
+  tray_->setX(TRAY_X);
   addChildAt(tray_, getChildIndex(dragLayer.get()));
   // Characters whose fixtures do not exist yet wait in the tray.
   tray_->adoptStrays();
@@ -171,9 +171,9 @@ void GameApp::doLayout() {
   auto* s = stage();
   double w = s ? s->stageWidth() : screen->curW, h = s ? s->stageHeight() : screen->curH;
   auto u = gameapp::WorldUnits::forStage(w, h, screen->yPlaceHolder);
-  x = 0;
-  y = u.y;
-  scaleX = scaleY = u.scale;
+  setX(0);
+  setY(u.y);
+  setScale(u.scale);
   screenWidth = u.screenWidth;
   // The new bounds hold from the next scroll on; the scene is not moved now, but what the
   // wider or narrower screen shows is drawn at once.
@@ -229,9 +229,9 @@ void GameApp::onFrameTick(app::Payload& tick) {
   }
   if (lift_.running()) {
     bool ended = false;
-    view->y = lift_.step(dt, view->y, ended);
-    storeLayer->y = view->y;
-    if (ended && view->y < gameapp::SceneLift::LIFTED_Y) idleCheck_ = true;
+    view->setY(lift_.step(dt, view->y(), ended));
+    storeLayer->setY(view->y());
+    if (ended && view->y() < gameapp::SceneLift::LIFTED_Y) idleCheck_ = true;
   } else if (idleCheck_ && tray_ && tray_->isIdle()) {
     idleCheck_ = false;
     tray_->closePanel();
@@ -241,11 +241,11 @@ void GameApp::onFrameTick(app::Payload& tick) {
 
 void GameApp::moveFloors(double d) {
   if (curStore_) {
-    double nx = gameapp::clampScroll(curStore_->x + d, screenWidth - curStoreWidth_, 0);
-    curStore_->x = nx;
+    double nx = gameapp::clampScroll(curStore_->x() + d, screenWidth - curStoreWidth_, 0);
+    curStore_->setX(nx);
     curStore_->update();
     if (curStoreDark_) {
-      curStoreDark_->x = nx;
+      curStoreDark_->setX(nx);
       curStoreDark_->update();
     }
     return;
@@ -253,7 +253,7 @@ void GameApp::moveFloors(double d) {
   double nx = gameapp::clampScroll(floorVo_.x() + d, minX, maxX);
   floorVo_.setX(nx);
   if (tambrilaDark_) {
-    tambrilaDark_->x = nx;
+    tambrilaDark_->setX(nx);
     tambrilaDark_->update();
   }
 }
@@ -267,12 +267,12 @@ void GameApp::onDragStart(platform::Event& e) {
   auto obj = r->view;
   auto keep = obj;
   base::moveInto(*dragLayer, *obj);
-  Point placed{obj->x, obj->y};
-  obj->y += app::ScreenSolution::getInstance()->dragOffsetY;
+  Point placed{obj->x(), obj->y()};
+  obj->setY(obj->y() + (app::ScreenSolution::getInstance()->dragOffsetY));
   dragedArr.push_back(r);
   r->touchedPoint = placed;
   Point finger = dragLayer->globalToLocal(r->curPoint);
-  r->curPoint = {finger.x - obj->x, finger.y - obj->y};
+  r->curPoint = {finger.x - obj->x(), finger.y - obj->y()};
   if (dragedArr.size() == 1) {
     if (auto* s = stage()) {
       app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_MOVE,
@@ -307,8 +307,8 @@ void GameApp::onDragMove(platform::Event& e) {
   if (it == dragedArr.end()) return;
   auto r = *it;
   auto obj = r->view;
-  obj->x = p.x - r->curPoint.x;
-  obj->y = p.y - r->curPoint.y;
+  obj->setX(p.x - r->curPoint.x);
+  obj->setY(p.y - r->curPoint.y);
   if (auto* s = scene()) s->handleEnter(*r);
   tell(obj.get(), "DragMove");
   auto* food = dynamic_cast<base::FoodItem*>(obj.get());
@@ -356,7 +356,7 @@ void GameApp::onDragDrop(platform::Event& e) {
 // ---- panning ----
 
 void GameApp::onPanDown(platform::Event& e) {
-  if (darkLayer->visible || pan_.isSliding()) return;
+  if (darkLayer->visible() || pan_.isSliding()) return;
   Point p = globalToLocal(stagePointOf(e));
   pan_.press(touchIdOf(e), p.x);
   listenPanStage(true);
@@ -374,7 +374,7 @@ void GameApp::listenPanStage(bool on) {
 }
 
 void GameApp::onPanMove(platform::Event& e) {
-  if (darkLayer->visible) return;
+  if (darkLayer->visible()) return;
   Point p = globalToLocal(stagePointOf(e));
   if (auto step = pan_.move(touchIdOf(e), p.x)) moveFloors(*step);
 }
@@ -391,7 +391,7 @@ void GameApp::onPanelMove(platform::Event& e) {
   auto* ex = dynamic_cast<app::ExEvent*>(&e);
   double v = ex && ex->_data ? ex->_data->number(PersonPanel::MOVE_KEY, 1) : 1;
   idleCheck_ = false;
-  lift_.start(v, view->y);
+  lift_.start(v, view->y());
   updateTicking();
 }
 
@@ -404,8 +404,8 @@ void GameApp::onShowSmoke(platform::Event& e) {
   auto smoke = platform::ClassRegistry::instance().create(SMOKE);
   if (!smoke) return;
   Point at = effectLayer->globalToLocal(ex->_data->point("pt"));
-  smoke->x = at.x, smoke->y = at.y;
-  smoke->scaleX = smoke->scaleY = SMOKE_SCALE;
+  smoke->setX(at.x), smoke->setY(at.y);
+  smoke->setScale(SMOKE_SCALE);
   smoke->mouseEnabled = false;
   smoke->mouseChildren = false;
   effectLayer->addChild(smoke);
@@ -419,7 +419,7 @@ void GameApp::onBalloonBombed(platform::Event& e) {
   auto bomb = platform::ClassRegistry::instance().create("ui::BalloonBomb");
   if (!bomb) return;
   Point at = effectLayer->globalToLocal(ex->_data->point("pt"));
-  bomb->x = at.x, bomb->y = at.y;
+  bomb->setX(at.x), bomb->setY(at.y);
   bomb->setNumber("colorId", ex->_data->number("colorId", 1));
   std::weak_ptr<platform::MovieClip> weak = bomb;
   bomb->addEventListener("BombComplete", platform::EventListener::fn(this, [weak](platform::Event&) {
@@ -435,7 +435,7 @@ void GameApp::onShowEgg(platform::Event& e) {
   auto treat = platform::ClassRegistry::instance().create<base::InteractiveObj>("ui.biaoyanguan::SpecialMHT");
   if (!treat || !stage()) return;
   Point at = globalToLocal({stage()->stageWidth() / 2.0, stage()->stageHeight() / 4.0});
-  treat->x = at.x, treat->y = at.y;
+  treat->setX(at.x), treat->setY(at.y);
   addChild(treat);
   treat->moveByAndRelease({0, 100}, nullptr);
 }

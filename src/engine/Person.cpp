@@ -142,12 +142,12 @@ void Person::setUp() {
   leftHolder_ = platform::make<platform::Sprite>();
   leftHolder_->name = "leftHolder";
   Point ls = shoulder(true);
-  leftHolder_->x = ls.x, leftHolder_->y = ls.y;
+  leftHolder_->setX(ls.x), leftHolder_->setY(ls.y);
   addChild(leftHolder_);
   rightHolder_ = platform::make<platform::Sprite>();
   rightHolder_->name = "rightHolder";
   Point rs = shoulder(false);
-  rightHolder_->x = rs.x, rightHolder_->y = rs.y;
+  rightHolder_->setX(rs.x), rightHolder_->setY(rs.y);
   addChild(rightHolder_);
   headHolder_ = platform::make<platform::Sprite>();
   headHolder_->name = "headHolder";
@@ -184,12 +184,12 @@ void Person::setUp() {
 
 void Person::placeBySkin() {
   const Placement& p = placementFor(skin());
-  glasses_->x = p.glassesX, glasses_->y = p.glassesY;
-  hat_->x = p.hatX, hat_->y = p.hatY;
-  if (p.hatRotation) hat_->rotation = *p.hatRotation;
-  if (p.hatScale) hat_->scaleX = hat_->scaleY = *p.hatScale;
-  headHolder_->x = p.headX, headHolder_->y = p.headY;
-  if (skin() == 8) eat_->y = SKIN8_EAT_Y;
+  glasses_->setX(p.glassesX), glasses_->setY(p.glassesY);
+  hat_->setX(p.hatX), hat_->setY(p.hatY);
+  if (p.hatRotation) hat_->setRotation(*p.hatRotation);
+  if (p.hatScale) hat_->setScale(*p.hatScale);
+  headHolder_->setX(p.headX), headHolder_->setY(p.headY);
+  if (skin() == 8) eat_->setY(SKIN8_EAT_Y);
 }
 
 void Person::giveTrainerTools() {
@@ -201,7 +201,7 @@ void Person::giveTrainerTools() {
       return;
     }
     Point local = localTo(&holder, at);
-    tool->x = local.x, tool->y = local.y;
+    tool->setX(local.x), tool->setY(local.y);
     holder.addChild(tool);
   };
   place(BIAN_ZI, *leftHolder_, {-59, -28});
@@ -249,12 +249,12 @@ void Person::setStatus(int s) {
 
 void Person::showFaces() {
   if (!faces_[0]) return;
-  faces_[0]->visible = status_ == NORMAL;
-  faces_[1]->visible = status_ == HAPPY;
-  faces_[2]->visible = status_ == EAT || status_ == TALK;
-  faces_[3]->visible = status_ == SLEEP;
-  eat_->visible = status_ == EAT;
-  if (eat_->visible) eat_->gotoAndPlay(1);
+  faces_[0]->setVisible(status_ == NORMAL);
+  faces_[1]->setVisible(status_ == HAPPY);
+  faces_[2]->setVisible(status_ == EAT || status_ == TALK);
+  faces_[3]->setVisible(status_ == SLEEP);
+  eat_->setVisible(status_ == EAT);
+  if (eat_->visible()) eat_->gotoAndPlay(1);
   else eat_->gotoAndStop(1);
 }
 
@@ -279,8 +279,8 @@ void Person::onTick(app::Payload& tick) {
     if (moodMs_ >= MOOD_MS) setStatus(NORMAL);
   }
   if (swinging_ && dt > 0) {
-    double vx = (x - lastPos_.x) / dt, vy = (y - lastPos_.y) / dt;
-    lastPos_ = {x, y};
+    double vx = (x() - lastPos_.x) / dt, vy = (y() - lastPos_.y) / dt;
+    lastPos_ = {x(), y()};
     const double maxR = Constant::PERSON_MAX_LEG_ROTATION;
     if (std::abs(vx) > SWING_SPEED) {
       double r = std::clamp(vx * SWING_FACTOR, -maxR, maxR);
@@ -305,24 +305,24 @@ void Person::onTick(app::Payload& tick) {
 Point Person::shoulder(bool left) const {
   if (!body_) return {};
   auto* arm = body_->getChildByName(left ? "leftArm" : "rightArm");
-  return {body_->x + (arm ? arm->x : 0), body_->y + (arm ? arm->y : 0)};
+  return {body_->x() + (arm ? arm->x() : 0), body_->y() + (arm ? arm->y() : 0)};
 }
 
 void Person::setArm(bool left, double r) {
   const char* n = left ? "leftArm" : "rightArm";
   if (body_)
-    if (auto* a = body_->getChildByName(n)) a->rotation = r;
+    if (auto* a = body_->getChildByName(n)) a->setRotation(r);
   if (clothes_)
-    if (auto* a = clothes_->getChildByName(n)) a->rotation = r;
-  if (auto& h = left ? leftHolder_ : rightHolder_) h->rotation = r;
+    if (auto* a = clothes_->getChildByName(n)) a->setRotation(r);
+  if (auto& h = left ? leftHolder_ : rightHolder_) h->setRotation(r);
 }
 
 void Person::setLeg(bool left, double r) {
   const char* n = left ? "leftLeg" : "rightLeg";
   if (body_)
-    if (auto* a = body_->getChildByName(n)) a->rotation = r;
+    if (auto* a = body_->getChildByName(n)) a->setRotation(r);
   if (clothes_)
-    if (auto* a = clothes_->getChildByName(n)) a->rotation = r;
+    if (auto* a = clothes_->getChildByName(n)) a->setRotation(r);
 }
 
 void Person::resetLimbs() {
@@ -334,12 +334,12 @@ void Person::resetLimbs() {
 
 double Person::armRotation(bool left) const {
   auto* a = body_ ? body_->getChildByName(left ? LIMBS[0] : LIMBS[1]) : nullptr;
-  return a ? a->rotation : 0;
+  return a ? a->rotation() : 0;
 }
 
 double Person::legRotation(bool left) const {
   auto* a = body_ ? body_->getChildByName(left ? LIMBS[2] : LIMBS[3]) : nullptr;
-  return a ? a->rotation : 0;
+  return a ? a->rotation() : 0;
 }
 
 Point Person::mouthPoint() const {
@@ -362,7 +362,7 @@ void Person::doAction(const platform::Value& action) {
   else if (word == "RELEASED" || word == "DragStop") setStatus(NORMAL);
   if (word == "DragStart") {
     swinging_ = true;
-    lastPos_ = {x, y};
+    lastPos_ = {x(), y()};
     updateTicking();
   } else if (word == "DragStop") {
     swinging_ = false;
@@ -431,7 +431,7 @@ void Person::takeOff(platform::Event& e, bool hat) {
     lastGlass_.reset();
     glasses_->gotoAndStop(glasses_->totalFrames());
   }
-  obj->x = at.x, obj->y = at.y;
+  obj->setX(at.x), obj->setY(at.y);
   addChild(obj);
   auto item = std::make_shared<vo::TouchedPointItem>(obj);
   item->touchedId = app::MouseTouch::touchId(e);
@@ -443,11 +443,11 @@ void Person::takeOff(platform::Event& e, bool hat) {
 
 // ---- drops ----
 
-Point Person::childPos(const platform::MovieClip* c) const { return c ? Point{c->x, c->y} : Point{}; }
+Point Person::childPos(const platform::MovieClip* c) const { return c ? Point{c->x(), c->y()} : Point{}; }
 
 Point Person::gripOf(const base::InteractiveObj& obj) const {
   auto* h = obj.getChildByName("holder");
-  Point local = h ? Point{h->x, h->y} : Point{0, 0};
+  Point local = h ? Point{h->x(), h->y()} : Point{0, 0};
   return obj.localTo(this, local);
 }
 
@@ -472,7 +472,7 @@ void Person::releaseInPlace(platform::DisplayObject& child, IDropHandler* self) 
 
 void Person::releaseWorn(const std::shared_ptr<base::InteractiveObj>& obj, const Point& at, const Point& offset) {
   if (!obj) return;
-  obj->x = at.x, obj->y = at.y;
+  obj->setX(at.x), obj->setY(at.y);
   addChild(obj);
   obj->moveByAndRelease(offset, this);
 }
@@ -519,16 +519,16 @@ void Person::putInHand(base::InteractiveObj& obj, bool left, bool byGrip) {
   if (byGrip) {
     holder->addChild(obj.self());
     auto* h = obj.getChildByName("holder");
-    Point g = h ? Point{h->x, h->y} : Point{0, 0};
+    Point g = h ? Point{h->x(), h->y()} : Point{0, 0};
     Point d = obj.matrix().deltaTransformPoint(g);
-    obj.x = grip.x - d.x;
-    obj.y = grip.y - d.y;
+    obj.setX(grip.x - d.x);
+    obj.setY(grip.y - d.y);
     return;
   }
   base::moveInto(*holder, obj);
   Point c = centreOf(obj.getValidRect(holder.get()));
-  obj.x += grip.x - c.x;
-  obj.y += grip.y - c.y;
+  obj.setX(obj.x() + (grip.x - c.x));
+  obj.setY(obj.y() + (grip.y - c.y));
 }
 
 void Person::handleDrop(vo::TouchedPointItem& item) {
@@ -569,7 +569,7 @@ void Person::handleDrop(vo::TouchedPointItem& item) {
       return;
     }
   }
-  if (kind == Constant::TYPE_GLASS && c.y < glasses_->y + 100) {
+  if (kind == Constant::TYPE_GLASS && c.y < glasses_->y() + 100) {
     if (auto g = std::dynamic_pointer_cast<hats::Glass>(obj)) {
       releaseGlass();
       g->stopMove();
@@ -580,7 +580,7 @@ void Person::handleDrop(vo::TouchedPointItem& item) {
       return;
     }
   }
-  if (kind == Constant::TYPE_HAT && c.y < hat_->y + 100) {
+  if (kind == Constant::TYPE_HAT && c.y < hat_->y() + 100) {
     if (auto h = std::dynamic_pointer_cast<hats::Hat>(obj)) {
       releaseHat({0, 0});
       releaseHolder(*headHolder_);
@@ -593,9 +593,9 @@ void Person::handleDrop(vo::TouchedPointItem& item) {
   if (kind == Constant::TYPE_BUBBLE || kind == Constant::TYPE_OBJ_IN_HAND || kind == Constant::TYPE_FAN_CHUAN_BAN) {
     if (kind == Constant::TYPE_FAN_CHUAN_BAN) {
       platform::Tweens::killTweensOf(obj.get(), {"scaleX", "scaleY"});
-      obj->scaleX = obj->scaleY = 1;
+      obj->setScale(1);
       double w = obj->width(), h = obj->height();
-      if (w > 0 && h > 0) obj->scaleX = obj->scaleY = std::min(SAIL_BOARD_FIT / w, SAIL_BOARD_FIT / h);
+      if (w > 0 && h > 0) obj->setScale(std::min(SAIL_BOARD_FIT / w, SAIL_BOARD_FIT / h));
     }
     Point g = gripOf(*obj);
     for (bool left : {true, false}) {
@@ -616,8 +616,8 @@ void Person::handleDrop(vo::TouchedPointItem& item) {
   }
   obj->stopMove();
   if (r.bottom() > HAND_ITEM_LINE) {
-    double dl = Point::distance(c, {leftHolder_->x, leftHolder_->y});
-    double dr = Point::distance(c, {rightHolder_->x, rightHolder_->y});
+    double dl = Point::distance(c, {leftHolder_->x(), leftHolder_->y()});
+    double dr = Point::distance(c, {rightHolder_->x(), rightHolder_->y()});
     bool left = dl < dr;
     releaseHolder(*(left ? leftHolder_ : rightHolder_), obj.get());
     putInHand(*obj, left, false);
@@ -627,11 +627,11 @@ void Person::handleDrop(vo::TouchedPointItem& item) {
   releaseHat({0, 0});
   hat_->gotoAndStop(hat_->totalFrames());
   releaseHolder(*headHolder_, obj.get());
-  obj->rotation = 0;
+  obj->setRotation(0);
   base::moveInto(*headHolder_, *obj);
   Rectangle vr = obj->getValidRect(headHolder_.get());
-  obj->x -= vr.x + vr.width / 2;
-  obj->y -= vr.bottom();
+  obj->setX(obj->x() - (vr.x + vr.width / 2));
+  obj->setY(obj->y() - vr.bottom());
 }
 
 }  // namespace engine

@@ -69,14 +69,14 @@ void PersonPanel::constructed() {
   btn_ = find("btn");
   list_ = find("personList");
   btn_->gotoAndStop(1);
-  y = HIDE_Y;
+  setY(HIDE_Y);
   for (int id = 1; id <= COUNT; ++id) {
     auto p = app::makeClip<Person>(Person::CLASS_NAME);
     p->name = "person" + std::to_string(id);
     personRefs_.push_back(p);
   }
   for (int id : START_ROW) list_->addChild(personRefs_[id - 1]);
-  list_->visible = false;
+  list_->setVisible(false);
   addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &PersonPanel::onAddedToStage));
   addEventListener(platform::Event::REMOVED_FROM_STAGE, platform::EventListener(this, &PersonPanel::onRemovedFromStage));
 }
@@ -124,7 +124,7 @@ void PersonPanel::onAddedToStage(platform::Event& e) {
   auto screen = app::ScreenSolution::getInstance();
   Point tl = screen->getTopLeft(*this), tr = screen->getTopRight(*this);
   screenWidth_ = tr.x - tl.x;
-  list_->x = tl.x;
+  list_->setX(tl.x);
   layoutNextFrame();
 }
 
@@ -147,14 +147,14 @@ void PersonPanel::layout() {
     if (auto p = std::dynamic_pointer_cast<Person>(c)) {
       persons_.emplace_back(p);
       personWidths_ += persons_.back().width();
-      p->y = ROW_Y + p->height();
+      p->setY(ROW_Y + p->height());
     }
   double start = (screenWidth_ - personWidths_) / 2;
   for (auto& h : persons_) {
-    h.view()->x = h.targetX = start + h.leftOffset;
+    h.view()->setX(h.targetX = start + h.leftOffset);
     start += h.width();
   }
-  list_->visible = true;
+  list_->setVisible(true);
 }
 
 double PersonPanel::leftEdge() const {
@@ -273,11 +273,11 @@ void PersonPanel::onStageUp(platform::Event& e) {
 
 void PersonPanel::scrollRow(double dx) {
   if (persons_.empty()) return;
-  double left = persons_.front().view()->x - persons_.front().leftOffset;
-  double right = persons_.back().view()->x + persons_.back().rightOffset;
+  double left = persons_.front().view()->x() - persons_.front().leftOffset;
+  double right = persons_.back().view()->x() + persons_.back().rightOffset;
   if (left + dx > 0 || right + dx < screenWidth_) dx *= OVERSCROLL;
   for (auto& h : persons_) {
-    h.view()->x += dx;
+    h.view()->setX(h.view()->x() + dx);
     h.targetX += dx;
   }
 }
@@ -312,7 +312,7 @@ void PersonPanel::centreByShifts() {
   double start = (screenWidth_ - personWidths_) / 2;
   for (auto& h : persons_) {
     double target = start + h.leftOffset;
-    shift(h.view(), target - h.view()->x);
+    shift(h.view(), target - h.view()->x());
     h.targetX = target;
     start += h.width();
   }
@@ -362,8 +362,8 @@ bool PersonPanel::handlePerson(const std::shared_ptr<Person>& person, bool force
   person->stopMove();
   platform::Tweens::killTweensOf(person.get(), {"y"});
   list_->addChild(person);
-  person->x = p.x;
-  person->y = ROW_Y;
+  person->setX(p.x);
+  person->setY(ROW_Y);
   dropShiftsOf(person.get());
   persons_.insert(persons_.begin() + static_cast<long>(index), HolderVo(person));
   HolderVo& me = persons_[index];
@@ -410,17 +410,17 @@ void PersonPanel::onTick(app::Payload& tick) {
   double step = Constant::PERSON_ALIGN_SPEED * tick.number("dt");
   for (auto it = movedArr_.begin(); it != movedArr_.end();) {
     if (std::abs(it->dx) <= step) {
-      it->person->x += it->dx;
+      it->person->setX(it->person->x() + it->dx);
       it = movedArr_.erase(it);
     } else {
       double s = it->dx > 0 ? step : -step;
-      it->person->x += s;
+      it->person->setX(it->person->x() + s);
       it->dx -= s;
       ++it;
     }
   }
   if (movedArr_.empty()) {
-    for (auto& h : persons_) h.targetX = h.view()->x;
+    for (auto& h : persons_) h.targetX = h.view()->x();
     updateTicking();
   }
 }
@@ -474,12 +474,12 @@ void PersonPanel::closePanel() {
 PanelInfoPtr PersonPanel::saveInfo() {
   auto info = std::make_shared<PanelInfo>();
   for (auto& c : list_->children())
-    if (auto p = std::dynamic_pointer_cast<Person>(c)) info->cur.push_back({p, p->x, p->y});
+    if (auto p = std::dynamic_pointer_cast<Person>(c)) info->cur.push_back({p, p->x(), p->y()});
   for (auto& p : personRefs_) {
     if (p->parent() == list_.get()) continue;
     PanelInfo::Other o;
     o.view = p;
-    o.visible = p->visible;
+    o.visible = p->visible();
     o.status = p->status();
     o.isFloat = p->isFloating;
     // A character still on its way somewhere is recorded where it was going: its motion
@@ -487,8 +487,8 @@ PanelInfoPtr PersonPanel::saveInfo() {
     p->finishMove();
     auto holder = platform::make<platform::Sprite>();
     holder->name = "personHolder";
-    Point at = p->isFloating ? p->getFloatPoint() : Point{p->x, p->y};
-    holder->x = at.x, holder->y = at.y;
+    Point at = p->isFloating ? p->getFloatPoint() : Point{p->x(), p->y()};
+    holder->setX(at.x), holder->setY(at.y);
     if (auto* parent = p->parent()) {
       parent->addChildAt(holder, parent->getChildIndex(p.get()));
       parent->removeChild(p.get());
@@ -505,7 +505,7 @@ PanelInfoPtr PersonPanel::saveInfo() {
 void PersonPanel::initWithInfo(const PanelInfoPtr& info, const std::vector<int>& extra) {
   btn_->gotoAndStop(1);
   platform::Tweens::killTweensOf(this, {"y"});
-  y = HIDE_Y;
+  setY(HIDE_Y);
   list_->removeChildren();
   movedArr_.clear();
   updateTicking();
@@ -514,14 +514,14 @@ void PersonPanel::initWithInfo(const PanelInfoPtr& info, const std::vector<int>&
   if (!info) {
     for (auto& p : personRefs_) {
       if (std::find(extra.begin(), extra.end(), p->skin()) != extra.end()) continue;
-      p->visible = true;
+      p->setVisible(true);
       list_->addChild(p);
     }
   } else {
     for (auto& c : info->cur) {
       if (!c.view) continue;
-      c.view->x = c.x, c.view->y = c.y;
-      c.view->visible = true;
+      c.view->setX(c.x), c.view->setY(c.y);
+      c.view->setVisible(true);
       c.view->setStatus(Person::NORMAL);
       list_->addChild(c.view);
     }
@@ -534,15 +534,15 @@ void PersonPanel::initWithInfo(const PanelInfoPtr& info, const std::vector<int>&
         list_->addChild(o.view);
         continue;
       }
-      o.view->x = holder->x, o.view->y = holder->y;
+      o.view->setX(holder->x()), o.view->setY(holder->y());
       o.view->setStatus(o.status == Person::SLEEP ? Person::SLEEP : Person::NORMAL);
-      o.view->visible = o.visible;
+      o.view->setVisible(o.visible);
       parent->addChildAt(o.view, parent->getChildIndex(holder.get()));
       parent->removeChild(holder.get());
       if (o.isFloat) o.view->startFloat();
     }
   }
-  list_->visible = false;
+  list_->setVisible(false);
   layoutNextFrame();
 }
 

@@ -22,5 +22,5 @@ class WithPlayer : public Base {
     vp_->addEventListener(cartoons::VPlayer::PLAY_COMPLETE,
                           platform::EventListener::fn(nullptr, [this](platform::Event&) { ++completions_; }));
   }
-  bool loadingUp() { return cartoons::part(view_.get(), "loading")->visible; }
+  bool loadingUp() { return cartoons::part(view_.get(), "loading")->visible(); }
 };

@@ -91,7 +91,7 @@ class WorldTest : public GameTest {
   template <class T>
   std::shared_ptr<T> place(platform::DisplayObjectContainer& in, platform::Point at) {
     auto o = std::make_shared<T>();
-    o->x = at.x, o->y = at.y;
+    o->setX(at.x), o->setY(at.y);
     in.addChild(o);
     return o;
   }
@@ -105,7 +105,7 @@ class WorldTest : public GameTest {
 
   // Pans the outdoor floor so that a fixture stands in the middle of the screen.
   void showOnScreen(const platform::DisplayObject& fixture) {
-    game_->floorVo().setX(-(fixture.x - 900));
+    game_->floorVo().setX(-(fixture.x() - 900));
     frames(1);
   }
 
@@ -124,7 +124,7 @@ class WorldTest : public GameTest {
     auto& into = layingSpace();
     into.addChild(o);
     platform::Point p = into.globalToLocal(space.localToGlobal(local));
-    o->x = p.x, o->y = p.y;
+    o->setX(p.x), o->setY(p.y);
     o->createBornInfo();
   }
   template <class T>

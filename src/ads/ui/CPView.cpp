@@ -16,9 +16,9 @@ using platform::EventListener;
 using platform::MouseEvent;
 
 void CPView::constructed() {
-  if (auto* bg = getChildByName("bg")) bgScaleY_ = bg->scaleY;
-  if (auto* m = getChildByName("maskView")) maskScaleY_ = m->scaleY;
-  if (auto* f = getChildByName("footer")) footerScaleY_ = f->scaleY;
+  if (auto* bg = getChildByName("bg")) bgScaleY_ = bg->scaleY();
+  if (auto* m = getChildByName("maskView")) maskScaleY_ = m->scaleY();
+  if (auto* f = getChildByName("footer")) footerScaleY_ = f->scaleY();
   if (isOnStage()) {
     Event e(Event::ADDED_TO_STAGE);
     onAdded(e);
@@ -31,14 +31,14 @@ void CPView::onAdded(Event&) {
   if (setUp_) return;
   setUp_ = true;
   removeEventListener(Event::ADDED_TO_STAGE, EventListener(this, &CPView::onAdded));
-  visible = false;
+  setVisible(false);
   list_ = platform::make<platform::Sprite>();
   list_->name = "list";
   list_->mouseChildren = false;
   auto* maskView = getChildByName("maskView");
   if (maskView) {
-    list_->x = maskView->x + 85;
-    list_->mask = childAt(getChildIndex(maskView));
+    list_->setX(maskView->x() + 85);
+    list_->setMask(childAt(getChildIndex(maskView)));
   } else {
     app::log(this, "no maskView");
   }
@@ -54,19 +54,19 @@ void CPView::onResize(app::Payload&) { layout(); }
 
 void CPView::layout() {
   auto ss = app::ScreenSolution::getInstance();
-  scaleX = scaleY = ss->scale;
-  x = ss->curW - 220 * ss->scale;
+  setScale(ss->scale);
+  setX(ss->curW - 220 * ss->scale);
   // The full screen height, banner band included.
-  y = 10 * ss->scaleY;
+  setY(10 * ss->scaleY);
   const double k = ss->scaleY / ss->scale;
-  if (auto* bg = getChildByName("bg")) bg->scaleY = bgScaleY_ * k;
+  if (auto* bg = getChildByName("bg")) bg->setScaleY(bgScaleY_ * k);
   if (auto* m = getChildByName("maskView")) {
-    m->scaleY = maskScaleY_ * k;
-    m->y = 57 * k;
+    m->setScaleY(maskScaleY_ * k);
+    m->setY(57 * k);
   }
   if (auto* f = getChildByName("footer")) {
-    f->scaleY = footerScaleY_ * k;
-    f->y = 1019.25 * k;
+    f->setScaleY(footerScaleY_ * k);
+    f->setY(1019.25 * k);
   }
   update();
 }
@@ -78,12 +78,12 @@ void CPView::onIcons(const CPManager::IconList& items) {
   const double s = 150.0 / 190.0;
   for (size_t i = 0; i < items_.size(); ++i) {
     auto& it = items_[i];
-    it->scaleX = it->scaleY = s;
-    it->x = 0;
-    it->y = 145 + 165 * double(i);
+    it->setScale(s);
+    it->setX(0);
+    it->setY(145 + 165 * double(i));
     list_->addChild(it);
   }
-  maxY_ = list_->y;
+  maxY_ = list_->y();
   auto* maskView = getChildByName("maskView");
   const double windowH = maskView ? maskView->height() : 0;
   minY_ = windowH - (145 + 165 * double(items_.size())) + 100 - maxY_;
@@ -100,7 +100,7 @@ void CPView::setShown(bool shown) {
 
 void CPView::applyVisibility() {
   if (!setUp_) return;
-  visible = shown_ && !items_.empty();
+  setVisible(shown_ && !items_.empty());
 }
 
 void CPView::update() {
@@ -117,7 +117,7 @@ platform::Point CPView::local(const Event& e) const {
 IconItem* CPView::itemAt(const platform::Point& p) const {
   if (!list_) return nullptr;
   for (auto& it : items_) {
-    const auto c = list_->localTo(this, {it->x, it->y});
+    const auto c = list_->localTo(this, {it->x(), it->y()});
     if (std::abs(c.x - p.x) < HIT_HALF && std::abs(c.y - p.y) < HIT_HALF) return it.get();
   }
   return nullptr;
@@ -139,8 +139,8 @@ void CPView::onMove(Event& e) {
   const auto p = local(e);
   double dy = p.y - last_.y;
   last_ = p;
-  if ((dy > 0 && list_->y > maxY_) || (dy < 0 && list_->y < minY_)) dy /= 2;
-  list_->y += dy;
+  if ((dy > 0 && list_->y() > maxY_) || (dy < 0 && list_->y() < minY_)) dy /= 2;
+  list_->setY(list_->y() + dy);
   update();
 }
 
@@ -154,8 +154,8 @@ void CPView::onUp(Event& e) {
     item->handleClick();
     return;
   }
-  if (list_->y > maxY_) spring(-1);
-  else if (list_->y < minY_) spring(1);
+  if (list_->y() > maxY_) spring(-1);
+  else if (list_->y() < minY_) spring(1);
   else spring(0);
 }
 
@@ -181,7 +181,7 @@ void CPView::spring(double speed) {
 
 void CPView::onTick(app::Payload& tick) {
   if (speed_ == 0 || !list_) return;
-  double ny = list_->y + speed_ * tick.number("dt");
+  double ny = list_->y() + speed_ * tick.number("dt");
   bool done = false;
   if (speed_ < 0 && ny < maxY_) {
     ny = maxY_;
@@ -190,7 +190,7 @@ void CPView::onTick(app::Payload& tick) {
     ny = minY_;
     done = true;
   }
-  list_->y = ny;
+  list_->setY(ny);
   if (done) spring(0);
   update();
 }

@@ -18,7 +18,7 @@ void HideOnIOS::onAdded(platform::Event&) { hide(); }
 
 void HideOnIOS::hide() {
   stop();
-  if (app::GameData::isIOS()) visible = false;
+  if (app::GameData::isIOS()) setVisible(false);
 }
 
 }  // namespace ads::ui

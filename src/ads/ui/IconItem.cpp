@@ -25,13 +25,13 @@ void IconItem::build() {
   if (!app::GameData::isIOS()) addChild(MoreIcon::create());
   indicator_ = app::makeArt(INDICATOR);
   if (indicator_) {
-    indicator_->scaleX = indicator_->scaleY = 0.7;
+    indicator_->setScale(0.7);
     addChild(indicator_);
   }
 }
 
 void IconItem::updateView(const platform::Rectangle& visible) {
-  if (status_ != STATUS_WAITING || !(y - 90 < visible.y + visible.height)) return;
+  if (status_ != STATUS_WAITING || !(y() - 90 < visible.y + visible.height)) return;
   status_ = STATUS_ASKED;
   CPManager::getInstance()->loadIcon(url_, CPManager::PictureCallback(this, &IconItem::onPicture));
 }
@@ -44,8 +44,8 @@ void IconItem::onPicture(const std::shared_ptr<platform::BitmapData>& bmp) {
   }
   if (!bmp) return;
   picture_ = platform::make<platform::Bitmap>(bmp, true);
-  picture_->x = -bmp->width() / 2.0;
-  picture_->y = -bmp->height() / 2.0;
+  picture_->setX(-bmp->width() / 2.0);
+  picture_->setY(-bmp->height() / 2.0);
   // Beneath the badge, which is the first child.
   addChildAt(picture_, 0);
 }

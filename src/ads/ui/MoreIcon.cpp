@@ -27,8 +27,8 @@ MoreIcon::MoreIcon() {
 
 void MoreIcon::draw(const std::shared_ptr<platform::BitmapData>& bmp) {
   auto b = platform::make<platform::Bitmap>(bmp, true);
-  b->x = -bmp->width() / 2.0;
-  b->y = -bmp->height() / 2.0;
+  b->setX(-bmp->width() / 2.0);
+  b->setY(-bmp->height() / 2.0);
   addChild(b);
 }
 

@@ -39,17 +39,17 @@ void ZuviAds::resetInstance() {
   slot().reset();
 }
 
-ZuviAds::ZuviAds() { visible = false; }
+ZuviAds::ZuviAds() { setVisible(false); }
 
 std::shared_ptr<platform::Sprite> ZuviAds::pictureButton(const char* symbol, double atX, double atY, double dx,
                                                           double dy) {
   auto btn = platform::make<platform::Sprite>();
   btn->name = symbol;
-  btn->x = atX;
-  btn->y = atY;
+  btn->setX(atX);
+  btn->setY(atY);
   if (auto art = app::makeArt(symbol)) {
-    art->x = dx;
-    art->y = dy;
+    art->setX(dx);
+    art->setY(dy);
     btn->addChild(art);
   }
   return btn;
@@ -66,7 +66,7 @@ void ZuviAds::build() {
   closeBtn_ = pictureButton("ADS_CLOSE", 1880, 41, -74, -74);
   content_->addChild(closeBtn_);
   download_ = pictureButton("ADS_DOWNLOAD", 1487, 671, 0, 0);
-  download_->visible = app::GameData::isAndroid();
+  download_->setVisible(app::GameData::isAndroid());
   content_->addChild(download_);
   app::MouseTouch::addEventListener(*closeBtn_, MouseEvent::CLICK, EventListener(this, &ZuviAds::onClose));
   app::MouseTouch::addEventListener(app::GameData::isAndroid() ? *download_ : *poster_, MouseEvent::CLICK,
@@ -90,10 +90,10 @@ void ZuviAds::layout() {
   dim_->graphics.drawRect(view.x, view.y, view.width, view.height);
   dim_->graphics.endFill();
   const double s = ss->minScale;
-  content_->scaleX = content_->scaleY = s;
-  content_->x = (ss->curW - 1920 * s) / 2;
+  content_->setScale(s);
+  content_->setX((ss->curW - 1920 * s) / 2);
   centredY_ = (ss->curH - 1080 * s) / 2;
-  if (!platform::Tweens::isTweening(content_)) content_->y = centredY_;
+  if (!platform::Tweens::isTweening(content_)) content_->setY(centredY_);
 }
 
 std::string ZuviAds::posterSymbol() const {
@@ -112,14 +112,14 @@ void ZuviAds::show(platform::Callback<> callback) {
   const std::string symbol = posterSymbol();
   if (symbol.empty()) app::log(this, "no poster rows");
   else if (auto pic = app::makeArt(symbol)) {
-    pic->x = -15;
-    pic->y = -32;
+    pic->setX(-15);
+    pic->setY(-32);
     poster_->addChild(pic);
   }
-  visible = true;
+  setVisible(true);
   layout();
-  content_->alpha = 0;
-  content_->y = centredY_ - 200;
+  content_->setAlpha(0);
+  content_->setY(centredY_ - 200);
   platform::Tweens::to(content_, 0.5, {{"alpha", 1}, {"y", centredY_}});
 }
 
@@ -140,7 +140,7 @@ void ZuviAds::openRow() {
 }
 
 void ZuviAds::close() {
-  visible = false;
+  setVisible(false);
   auto cb = std::move(pending_);
   pending_ = {};
   if (cb) cb();

@@ -7,7 +7,7 @@ namespace app::clips {
 class HiddenMarkerClip : public platform::MovieClip {
  public:
   void constructed() override {
-    addFrameScript(1, [this] { visible = false; });
+    addFrameScript(1, [this] { setVisible(false); });
   }
 };
 

@@ -47,8 +47,8 @@ double Particle::bound(const std::string& text) { return ParticleConfig::numberF
 
 void Particle::apply() {
   if (!view_) return;
-  view_->alpha = alpha;
-  view_->scaleX = view_->scaleY = scale_;
+  view_->setAlpha(alpha);
+  view_->setScale(scale_);
 }
 
 void Particle::tick(int dt) {
@@ -66,14 +66,14 @@ void Particle::tick(int dt) {
     }
     fadeFrom = alpha;
     if (view_) {
-      view_->x += vx * step / 1000;
-      view_->y += vy * step / 1000;
+      view_->setX(view_->x() + (vx * step / 1000));
+      view_->setY(view_->y() + (vy * step / 1000));
     }
     vx += ax * step / 1000;
     vy += ay * step / 1000;
     if (view_) {
       // NaN bounds compare false: no bound.
-      const double x = view_->x, y = view_->y;
+      const double x = view_->x(), y = view_->y();
       if ((x < minX && vx < 0) || (x > maxX && vx > 0) || (y < minY && vy < 0) || (y > maxY && vy > 0))
         over = true;
     }

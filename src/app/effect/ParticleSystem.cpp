@@ -52,8 +52,8 @@ void ParticleSystem::build(ItemFactory factory) {
       log(this, "the item could not be made: nothing to emit");
       break;
     }
-    v->cacheAsBitmap = true;
-    v->visible = false;
+    v->setCacheAsBitmap(true);
+    v->setVisible(false);
     v->mouseEnabled = false;
     if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(v.get())) c->mouseChildren = false;
     addChild(v);
@@ -76,7 +76,7 @@ void ParticleSystem::start(double duration) {
     finished_ = false;
     started_ = false;
     for (auto& v : views_) {
-      v->visible = false;
+      v->setVisible(false);
       addChild(v);
     }
   }
@@ -94,7 +94,7 @@ void ParticleSystem::start(double duration) {
   elapsed_ = 0;
   isStarting = true;
   for (auto& p : particles) {
-    p->view()->visible = false;
+    p->view()->setVisible(false);
     pool.push_back(p->view());
   }
   particles.clear();
@@ -129,7 +129,7 @@ void ParticleSystem::finish() {
   auto keep = weak_from_this().lock();
   detach();
   for (auto& p : particles) {
-    p->view()->visible = false;
+    p->view()->setVisible(false);
     pool.push_back(p->view());
   }
   particles.clear();
@@ -165,8 +165,8 @@ void ParticleSystem::emitOne() {
   const double endS = std::isnan(endBase) ? s : endBase + vary(c.number("endScaleVars"));
   const auto at = c.point("emitter");
   const auto spread = c.point("emitterVariance");
-  view->x = at.x + vary(spread.x);
-  view->y = at.y + vary(spread.y);
+  view->setX(at.x + vary(spread.x));
+  view->setY(at.y + vary(spread.y));
   const double angle = (c.number("emitAngle") + vary(c.number("emitAngleVariance"))) * std::numbers::pi / 180;
   bool keepFrame = false;
   if (c.flag("randomFrame")) {
@@ -176,7 +176,7 @@ void ParticleSystem::emitOne() {
       keepFrame = true;
     }
   }
-  view->visible = true;
+  view->setVisible(true);
   const int life = static_cast<int>(std::trunc(c.number("lifespan") + vary(c.number("lifespanVariance"))));
   particles.push_back(std::make_unique<Particle>(
       view, angle, c.number("speed"), c.point("gravity"), life, c.number("startAlpha"), c.number("endAlpha"), s,
@@ -205,7 +205,7 @@ void ParticleSystem::step() {
     p->tick(dt);
     if (p->isOver()) {
       auto view = p->view();
-      view->visible = false;
+      view->setVisible(false);
       particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(i));
       pool.push_back(std::move(view));
     }

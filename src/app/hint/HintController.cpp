@@ -123,9 +123,9 @@ std::shared_ptr<platform::MovieClip> HintController::marker(std::shared_ptr<plat
 void HintController::showClickNow(const Request& r) {
   auto m = marker(clickHint);
   if (!m) return;
-  m->x = r.pt.x;
-  m->y = r.pt.y;
-  m->visible = true;
+  m->setX(r.pt.x);
+  m->setY(r.pt.y);
+  m->setVisible(true);
   m->play();
 }
 
@@ -133,7 +133,7 @@ void HintController::showCircleNow(const Request& r) {
   auto m = marker(circleHint);
   if (!m) return;
   m->gotoAndStop(1);
-  m->visible = true;
+  m->setVisible(true);
   if (circleTween) circleTween->kill();
   auto& st = *circleObj;
   st["angle"] = 0;
@@ -146,8 +146,8 @@ void HintController::showCircleNow(const Request& r) {
     auto mk = weakMarker.lock();
     if (!mk) return;
     const double a = (*state)["angle"], rad = (*state)["radius"];
-    mk->x = (*state)["x"] + rad * std::cos(a);
-    mk->y = (*state)["y"] + rad * std::sin(a);
+    mk->setX((*state)["x"] + rad * std::cos(a));
+    mk->setY((*state)["y"] + rad * std::sin(a));
   };
   place();  // at angle 0 now, not wherever the marker stood before the first step
   circleTween = platform::Tweens::fromTo(circleObj, 1.0, {{"angle", 0}}, {{"angle", 2 * std::numbers::pi}},
@@ -159,9 +159,9 @@ void HintController::showSlideNow(const Request& r) {
   if (!m) return;
   m->gotoAndStop(1);
   if (slideTween) slideTween->kill();
-  m->x = r.startPt.x;
-  m->y = r.startPt.y;
-  m->visible = true;
+  m->setX(r.startPt.x);
+  m->setY(r.startPt.y);
+  m->setVisible(true);
   // Each repeat starts again from the start point, after a half-second rest at the end.
   slideTween = platform::Tweens::fromTo(m, 0.5, {{"x", r.startPt.x}, {"y", r.startPt.y}},
                                         {{"x", r.endPt.x}, {"y", r.endPt.y}},
@@ -175,7 +175,7 @@ void HintController::drop(const std::string& kind, const platform::Object* from)
 
 void HintController::removeClick(const platform::Object* from) {
   if (clickHint) {
-    clickHint->visible = false;
+    clickHint->setVisible(false);
     clickHint->stop();
   }
   drop(CLICK, from);
@@ -184,14 +184,14 @@ void HintController::removeClick(const platform::Object* from) {
 void HintController::removeCircle(const platform::Object* from) {
   if (circleTween) circleTween->kill();
   circleTween.reset();
-  if (circleHint) circleHint->visible = false;
+  if (circleHint) circleHint->setVisible(false);
   drop(CIRCLE, from);
 }
 
 void HintController::removeSlide(const platform::Object* from) {
   if (slideTween) slideTween->kill();
   slideTween.reset();
-  if (slideHint) slideHint->visible = false;
+  if (slideHint) slideHint->setVisible(false);
   drop(SLIDE, from);
 }
 

@@ -65,7 +65,7 @@ void RewardsCollection::resetInstance() {
 }
 
 void RewardsCollection::constructed() {
-  visible = false;
+  setVisible(false);
   if (auto* fx = asClip(getChildByName("effectMc"))) {
     fx->gotoAndStop(fx->totalFrames());
     fx->addFrameScript(fx->totalFrames(), guarded(this, [this] { onEffectEnd(); }));
@@ -73,7 +73,7 @@ void RewardsCollection::constructed() {
     app::log(this, "no effectMc");
   }
   if (auto* hint = child<platform::DisplayObjectContainer>("hintView")) {
-    hint->visible = false;
+    hint->setVisible(false);
     if (auto* content = asClip(hint->getChildByName("content"))) content->stop();
   }
   load();
@@ -150,22 +150,22 @@ void RewardsCollection::layout(Payload&) { doLayout(); }
 void RewardsCollection::doLayout() {
   auto ss = ScreenSolution::getInstance();
   ss->fit(*this);
-  if (auto* back = getChildByName("btnBack")) back->y = backTargetY();
+  if (auto* back = getChildByName("btnBack")) back->setY(backTargetY());
   if (backdrop_) {
     auto& g = backdrop_->graphics;
     g.clear();
     g.beginFill(0x000000, 0.7);
     g.drawRect(0, 0, ss->curW, ss->curH);
     g.endFill();
-    backdrop_->x = -x / ss->scale;
-    backdrop_->y = -y / ss->scale;
-    backdrop_->scaleX = backdrop_->scaleY = 1 / ss->scale;
+    backdrop_->setX(-x() / ss->scale);
+    backdrop_->setY(-y() / ss->scale);
+    backdrop_->setScale(1 / ss->scale);
   }
 }
 
 double RewardsCollection::backTargetY() const {
   // The band is in stage pixels and is added as it stands: the fit scale does not enter it.
-  return ScreenSolution::getInstance()->yPlaceHolder - (y / scaleY) + 100;
+  return ScreenSolution::getInstance()->yPlaceHolder - (y() / scaleY()) + 100;
 }
 
 bool RewardsCollection::hasGot(int rewardId) const {
@@ -184,15 +184,15 @@ void RewardsCollection::onSlotClick(platform::Event& e) {
   else if (s->name.rfind("x", 0) == 0) frame = std::atoi(s->name.c_str() + 1);
   if (frame < 1 || frame > 24) return;
   if (auto* content = asClip(hint->getChildByName("content"))) content->gotoAndStop(frame);
-  hint->visible = true;
+  hint->setVisible(true);
 }
 
 void RewardsCollection::onCloseClick(platform::Event&) {
-  if (auto* hint = getChildByName("hintView")) hint->visible = false;
+  if (auto* hint = getChildByName("hintView")) hint->setVisible(false);
 }
 
 void RewardsCollection::onBackClick(platform::Event&) {
-  visible = false;
+  setVisible(false);
   sound::SoundCtrller::getInstance()->showFx("FX_CLOSE_COLLECTION");
 }
 
@@ -200,18 +200,18 @@ void RewardsCollection::showBackButton() {
   auto* back = getChildByName("btnBack");
   canClick = true;
   if (!back) return;
-  back->visible = true;
+  back->setVisible(true);
   const double target = backTargetY();
-  back->y -= 500;
+  back->setY(back->y() - 500);
   Tweens::to(back, 0.5, {{"y", target}}, {.delay = 0.5, .ease = platform::Ease::elasticOut(1.3, 0.5)});
 }
 
 void RewardsCollection::show(int rewardId) {
   if (rewardId == 0) {
-    visible = true;
-    if (auto* back = getChildByName("btnBack")) back->visible = false;
+    setVisible(true);
+    if (auto* back = getChildByName("btnBack")) back->setVisible(false);
     for (const char* n : {"bg", "items"})
-      if (auto* o = getChildByName(n)) o->visible = true;
+      if (auto* o = getChildByName(n)) o->setVisible(true);
     canClick = true;
     showBackButton();
     sound::SoundCtrller::getInstance()->showFx("FX_OPEN_COLLECTION");
@@ -221,7 +221,7 @@ void RewardsCollection::show(int rewardId) {
     app::log(this, "medal id", rewardId, "has no slot; ignored");
     return;
   }
-  visible = true;
+  setVisible(true);
   canClick = false;
   if (!hasGot(rewardId)) {
     rewardGot.push_back(rewardId);
@@ -229,8 +229,8 @@ void RewardsCollection::show(int rewardId) {
   }
   sound::SoundCtrller::getInstance()->showFx("FX_REWARD", 1);
   for (const char* n : {"btnBack", "bg", "items"})
-    if (auto* o = getChildByName(n)) o->visible = false;
-  if (auto* hint = getChildByName("hintView")) hint->visible = false;
+    if (auto* o = getChildByName(n)) o->setVisible(false);
+  if (auto* hint = getChildByName("hintView")) hint->setVisible(false);
   // A celebration still running gives its slot back at once, so it is not left at the centre.
   returnSlot();
   auto* s = medalSlot(rewardId);
@@ -238,19 +238,19 @@ void RewardsCollection::show(int rewardId) {
     // Broken art: the medal is saved; the panel opens on the collection rather than stay blank.
     app::log(this, "no slot for medal", rewardId);
     for (const char* n : {"bg", "items"})
-      if (auto* o = getChildByName(n)) o->visible = true;
+      if (auto* o = getChildByName(n)) o->setVisible(true);
     showBackButton();
     return;
   }
   auto keep = std::static_pointer_cast<MovieClip>(s->self());
   s->gotoAndStop(2);
-  itemInfo = ItemInfo{keep, s->x, s->y, s->rotation};
-  s->visible = true;
-  s->scaleX = s->scaleY = 1;
-  s->rotation = 0;
+  itemInfo = ItemInfo{keep, s->x(), s->y(), s->rotation()};
+  s->setVisible(true);
+  s->setScale(1);
+  s->setRotation(0);
   addChild(keep);
-  s->x = 960;
-  s->y = 540;
+  s->setX(960);
+  s->setY(540);
   Tweens::to(keep, 0.5, {{"scaleX", 3}, {"scaleY", 3}}, {.ease = platform::Ease::elasticOut(1.5, 0.6)});
   if (auto* fx = asClip(getChildByName("effectMc"))) {
     fx->gotoAndPlay(1);
@@ -263,9 +263,9 @@ void RewardsCollection::onEffectEnd() {
   if (auto* fx = asClip(getChildByName("effectMc"))) fx->stop();
   if (!itemInfo) return;
   for (const char* n : {"bg", "items"})
-    if (auto* o = getChildByName(n)) o->visible = true;
+    if (auto* o = getChildByName(n)) o->setVisible(true);
   auto* it = items();
-  const double ix = it ? it->x : 0, iy = it ? it->y : 0;
+  const double ix = it ? it->x() : 0, iy = it ? it->y() : 0;
   auto s = itemInfo->slot;
   Tweens::to(s, 0.5,
              {{"scaleX", 1}, {"scaleY", 1}, {"x", itemInfo->x + ix}, {"y", itemInfo->y + iy},
@@ -285,10 +285,10 @@ void RewardsCollection::returnSlot() {
   Tweens::killTweensOf(info.slot);
   if (auto* it = items()) it->addChild(info.slot);
   info.slot->gotoAndStop(2);
-  info.slot->x = info.x;
-  info.slot->y = info.y;
-  info.slot->rotation = info.rotation;
-  info.slot->scaleX = info.slot->scaleY = 1;
+  info.slot->setX(info.x);
+  info.slot->setY(info.y);
+  info.slot->setRotation(info.rotation);
+  info.slot->setScale(1);
 }
 
 void RewardsCollection::onEggGot(int n) {
@@ -309,9 +309,9 @@ void RewardsCollection::showHaiTunHaiBao() {
   if (haiTunHaiBao_) onHaiTunEnd();
   haiTunHaiBao_ = makeArt("ui::HaiTunHaiBao");
   if (!haiTunHaiBao_) return;
-  haiTunHaiBao_->x = haiTunHaiBao_->y = 0;
+  haiTunHaiBao_->setPosition(0, 0);
   addChild(haiTunHaiBao_);
-  visible = true;
+  setVisible(true);
   if (auto* content = asClip(haiTunHaiBao_->getChildByName("content"))) {
     content->addFrameScript(content->totalFrames(), guarded(this, [this] { onHaiTunEnd(); }));
   } else {
@@ -330,7 +330,7 @@ void RewardsCollection::onHaiTunEnd() {
   }
   clip->stop();
   if (auto* p = clip->parent()) p->removeChild(clip.get());
-  visible = false;
+  setVisible(false);
 }
 
 void RewardsCollection::showGouHuoWanHui() {
@@ -343,10 +343,10 @@ void RewardsCollection::showGouHuoWanHui() {
   }
   party_ = makeArt("ui::GouHuoWanHui");
   if (!party_) return;
-  party_->scaleX = party_->scaleY = 0.861;
+  party_->setScale(0.861);
   addChild(party_);
   party_->play();
-  visible = true;
+  setVisible(true);
   auto snd = sound::SoundCtrller::getInstance();
   snd->changeBgMulti(0.1);
   snd->showFx("FX_N_PARTY", 0);
@@ -363,7 +363,7 @@ void RewardsCollection::onPartyPress(platform::Event& e) {
   clip->stop();
   MouseTouch::removeEventListener(*clip, MouseEvent::MOUSE_DOWN, EventListener(this, &RewardsCollection::onPartyPress));
   if (auto* p = clip->parent()) p->removeChild(clip.get());
-  visible = false;
+  setVisible(false);
 }
 
 }  // namespace app::rewards

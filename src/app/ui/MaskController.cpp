@@ -16,8 +16,8 @@ MaskController::MaskController(std::shared_ptr<platform::DisplayObject> cur, std
 }
 
 void MaskController::maskComplete() {
-  if (curView) curView->mask.reset();
-  if (nextView) nextView->mask.reset();
+  if (curView) curView->setMask(nullptr);
+  if (nextView) nextView->setMask(nullptr);
   if (auto* p = maskContainer->parent()) p->removeChild(maskContainer.get());
   maskContainer = platform::make<platform::Sprite>();
   dispatchEvent(MASK_COMPLETE);

@@ -11,14 +11,14 @@ void MaskDark::start() {
   g.beginFill(0x000000, 1);
   g.drawRect(viewRect.x, viewRect.y, viewRect.width, viewRect.height);
   g.endFill();
-  maskContainer->alpha = 0;
-  if (nextView) nextView->visible = false;
+  maskContainer->setAlpha(0);
+  if (nextView) nextView->setVisible(false);
   platform::Tweens::to(maskContainer, HALF_SECONDS, {{"alpha", 1}}, {.onComplete = guarded(this, [this] { onDark(); })});
 }
 
 void MaskDark::onDark() {
-  if (nextView) nextView->visible = true;
-  if (curView) curView->visible = false;
+  if (nextView) nextView->setVisible(true);
+  if (curView) curView->setVisible(false);
   platform::Tweens::to(maskContainer, HALF_SECONDS, {{"alpha", 0}}, {.onComplete = guarded(this, [this] { maskComplete(); })});
 }
 

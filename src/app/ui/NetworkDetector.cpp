@@ -76,9 +76,9 @@ void NetworkDetector::fitToStage() {
   auto* st = stage();
   if (!st || !parent()) return;
   const double w = st->stageWidth(), h = st->stageHeight();
-  scaleX = scaleY = std::min(w / 1920, h / 1080);
-  x = w / 2;
-  y = h / 2;
+  setScale(std::min(w / 1920, h / 1080));
+  setX(w / 2);
+  setY(h / 2);
 }
 
 void NetworkDetector::onStageResize(platform::Event&) {
@@ -113,7 +113,7 @@ void NetworkDetector::onTimeout() {
 void NetworkDetector::end() {
   netAvailable = true;
   stop();
-  visible = false;
+  setVisible(false);
   unfollowStage();
   stopMonitors();
   auto waiting = std::move(listeners);

@@ -26,7 +26,7 @@ Rectangle rectIn(const platform::DisplayObject& view, const platform::DisplayObj
 }  // namespace
 
 // A floor pans as one, so the renderer can move last frame's pixels instead of drawing again.
-BaseFloor::BaseFloor() { scrollLayer = true; }
+BaseFloor::BaseFloor() { setScrollLayer(true); }
 
 void BaseFloor::constructed() {
   auto* cv = dynamic_cast<platform::DisplayObjectContainer*>(getChildByName("containerView"));
@@ -62,8 +62,8 @@ void BaseFloor::onAdded(platform::Event&) {
   if (setUp_) return;
   setUp_ = true;
   removeEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &BaseFloor::onAdded));
-  if (scrollRect) {
-    maxX = scrollRect->width;
+  if (scrollRect()) {
+    maxX = scrollRect()->width;
   } else {
     maxX = getBounds(this).right();
     app::log(this, "no scroll window; the right limit is the drawn edge", maxX);
@@ -93,7 +93,7 @@ void BaseFloor::addLinesFromView(disableShapes::DisableShape& marker) {
   for (int i = 1;; ++i) {
     auto* p = marker.getChildByName("p" + std::to_string(i));
     if (!p) break;
-    points.push_back(marker.localTo(this, {p->x, p->y}));
+    points.push_back(marker.localTo(this, {p->x(), p->y()}));
   }
   for (auto& l : vo::LineVo::parseLines(points)) disableTrapezoids.emplace_back(l, marker.dir);
 }
@@ -179,10 +179,10 @@ void BaseFloor::handleDrop(vo::TouchedPointItem& item, IDropHandler* lastHandler
     auto sail = platform::ClassRegistry::instance().create<InteractiveObj>(SAIL_BOARD_CLASS +
                                                                            std::to_string(static_cast<int>(ban)));
     if (sail) {
-      sail->x = view->x;
-      sail->y = view->y;
+      sail->setX(view->x());
+      sail->setY(view->y());
       if (view->parent()) view->parent()->removeChild(view.get());
-      if (auto* sand = sail->getChildByName("sand")) sand->visible = false;
+      if (auto* sand = sail->getChildByName("sand")) sand->setVisible(false);
       childContainer->addChild(sail);
       view = sail;
       obj = sail.get();
@@ -194,8 +194,8 @@ void BaseFloor::handleDrop(vo::TouchedPointItem& item, IDropHandler* lastHandler
   if (obj) {
     obj->moveBy(total.x, total.y);
   } else {
-    view->x += total.x;
-    view->y += total.y;
+    view->setX(view->x() + total.x);
+    view->setY(view->y() + total.y);
   }
   if (canSort) vo::SortChildren::sort(*childContainer, view.get(), total);
 }

@@ -64,9 +64,9 @@ void BaseLongChair::handleDrop(vo::TouchedPointItem& item) {
   const Rectangle h = hitRect();
   double dx = 0, dy = 0;
   if (InteractiveObj::kindOf(view.get()) == Constant::TYPE_PERSON) {
-    if (view->x - 61 < h.left()) dx = h.left() - (view->x - 61);
-    else if (view->x + 50 > h.right()) dx = h.right() - (view->x + 50);
-    dy = SIT_Y - view->y;
+    if (view->x() - 61 < h.left()) dx = h.left() - (view->x() - 61);
+    else if (view->x() + 50 > h.right()) dx = h.right() - (view->x() + 50);
+    dy = SIT_Y - view->y();
   } else {
     if (r.left() < h.left()) dx = h.left() - r.left();
     else if (r.right() > h.right()) dx = h.right() - r.right();
@@ -118,14 +118,14 @@ void BaseLongChair::pushAside(platform::DisplayObject& dropped, const Rectangle&
       auto* obj = dynamic_cast<InteractiveObj*>(child.get());
       bool fallsOff = false;
       if (InteractiveObj::kindOf(child.get()) == Constant::TYPE_PERSON)
-        fallsOff = child->x + p < -232 || child->x + p > 247;
+        fallsOff = child->x() + p < -232 || child->x() + p > 247;
       else
         fallsOff = c.left() < h.left() || c.right() > h.right();
       if (obj) {
         if (fallsOff) obj->moveByAndRelease({p, 0}, this);
         else obj->moveBy(p, 0);
       } else {
-        child->x += p;
+        child->setX(child->x() + p);
       }
       next.push_back({c, p > 0 ? 1 : -1});
     }

@@ -7,7 +7,7 @@ namespace engine::base {
 
 // A night layer pans with its floor, so the renderer can move last frame's pixels instead of
 // drawing again.
-DarkLayer::DarkLayer() { scrollLayer = true; }
+DarkLayer::DarkLayer() { setScrollLayer(true); }
 
 void DarkLayer::constructed() {
   if (stage()) {
@@ -26,10 +26,10 @@ void DarkLayer::onAdded(platform::Event&) {
 }
 
 void DarkLayer::initUI() {
-  blendMode = platform::BlendMode::Layer;
+  setBlendMode(platform::BlendMode::Layer);
   for (auto& c : children()) {
-    c->visible = false;
-    c->blendMode = platform::BlendMode::Erase;
+    c->setVisible(false);
+    c->setBlendMode(platform::BlendMode::Erase);
   }
   auto ss = app::ScreenSolution::getInstance();
   double left = ss->getTopLeft(*this).x;
@@ -39,17 +39,17 @@ void DarkLayer::initUI() {
   rect_->graphics.beginFill(0x000000, 0);
   rect_->graphics.drawRect(0, 0, width, HEIGHT);
   rect_->graphics.endFill();
-  rect_->x = left;
+  rect_->setX(left);
   addChildAt(rect_, 0);
   auto dn = app::DayNightListener::getInstance();
-  visible = !dn->isDay();
+  setVisible(!dn->isDay());
   dn->addListener(&DarkLayer::onChange, this);
 }
 
-void DarkLayer::onChange(app::Payload&) { visible = !app::DayNightListener::getInstance()->isDay(); }
+void DarkLayer::onChange(app::Payload&) { setVisible(!app::DayNightListener::getInstance()->isDay()); }
 
 void DarkLayer::update() {
-  if (rect_) rect_->x = app::ScreenSolution::getInstance()->getTopLeft(*this).x;
+  if (rect_) rect_->setX(app::ScreenSolution::getInstance()->getTopLeft(*this).x);
 }
 
 }  // namespace engine::base

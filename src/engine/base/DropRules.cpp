@@ -15,7 +15,7 @@ void DropRules::addChildContainer(platform::DisplayObjectContainer& c) {
 
 bool DropRules::visibleInTree(const platform::DisplayObject& target) {
   for (const platform::DisplayObject* o = &target; o && o->parent(); o = o->parent())
-    if (!o->visible) return false;
+    if (!o->visible()) return false;
   return true;
 }
 

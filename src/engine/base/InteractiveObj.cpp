@@ -68,15 +68,15 @@ void InteractiveObj::onEnterFrame(platform::Event&) {
       yspeed += Constant::GSPEED * gravity * t;
       double cap = Constant::MAX_YSPEED * gravity;
       if (gravity > 0 ? yspeed > cap : yspeed < cap) yspeed = cap;
-      y += yspeed * t;
-      if (gravity > 0 && y > p.value && p.distance > BREAK_DISTANCE && canBreakup()) {
+      setY(y() + (yspeed * t));
+      if (gravity > 0 && y() > p.value && p.distance > BREAK_DISTANCE && canBreakup()) {
         propsVo.erase(propsVo.begin() + static_cast<long>(i));
         breakup();
         continue;
       }
-      bool passed = gravity > 0 ? y > p.value : y < p.value;
+      bool passed = gravity > 0 ? y() > p.value : y() < p.value;
       if (passed) {
-        y = p.value;
+        setY(p.value);
         yspeed = -yspeed / 2;
         if (std::abs(yspeed) < 0.05) {
           propsVo.erase(propsVo.begin() + static_cast<long>(i));
@@ -84,14 +84,14 @@ void InteractiveObj::onEnterFrame(platform::Event&) {
         }
       }
     } else if (p.name == "x") {
-      double step = Constant::XSPEED * t * (p.value < x ? -1 : 1);
-      bool passes = step > 0 ? x + step >= p.value : x + step <= p.value;
+      double step = Constant::XSPEED * t * (p.value < x() ? -1 : 1);
+      bool passes = step > 0 ? x() + step >= p.value : x() + step <= p.value;
       if (passes) {
-        x = p.value;
+        setX(p.value);
         propsVo.erase(propsVo.begin() + static_cast<long>(i));
         continue;
       }
-      x += step;
+      setX(x() + step);
     }
     ++i;
   }
@@ -99,11 +99,11 @@ void InteractiveObj::onEnterFrame(platform::Event&) {
 
 void InteractiveObj::moveTo(double tx, double ty) {
   propsVo.emplace_back("x", tx, 0);
-  propsVo.emplace_back("y", ty, ty - y);
-  if (ty < y) yspeed = 0;
+  propsVo.emplace_back("y", ty, ty - y());
+  if (ty < y()) yspeed = 0;
 }
 
-void InteractiveObj::moveBy(double dx, double dy) { moveTo(x + dx, y + dy); }
+void InteractiveObj::moveBy(double dx, double dy) { moveTo(x() + dx, y() + dy); }
 
 void InteractiveObj::stopMove() {
   std::erase_if(propsVo, [](const vo::PropVo& p) { return p.name == "x" || p.name == "y"; });
@@ -111,8 +111,8 @@ void InteractiveObj::stopMove() {
 
 void InteractiveObj::finishMove() {
   for (const auto& p : propsVo) {
-    if (p.name == "x") x = p.value;
-    else if (p.name == "y") y = p.value;
+    if (p.name == "x") setX(p.value);
+    else if (p.name == "y") setY(p.value);
   }
   yspeed = 0;
   stopMove();
@@ -120,15 +120,15 @@ void InteractiveObj::finishMove() {
 
 void InteractiveObj::moveToAndRelease(const Point& pt, IDropHandler* lastHandler) {
   stopMove();
-  x = pt.x;
-  y = pt.y;
+  setX(pt.x);
+  setY(pt.y);
   auto item = std::make_shared<vo::TouchedPointItem>(self());
   events::DragEvent e(events::DragEvent::DRAG_DROP, lastHandler, item);
   dispatchEvent(e);
 }
 
 void InteractiveObj::moveByAndRelease(const Point& offset, IDropHandler* lastHandler) {
-  moveToAndRelease({x + offset.x, y + offset.y}, lastHandler);
+  moveToAndRelease({x() + offset.x, y() + offset.y}, lastHandler);
 }
 
 // ---- press and actions ----
@@ -175,7 +175,7 @@ void InteractiveObj::doAction(const platform::Value& a) {
     double w = std::abs(r.width), h = std::abs(r.height);
     if (w > inHandLimit || h > inHandLimit) {
       double s = std::min(inHandLimit / w, inHandLimit / h);
-      scaleX = scaleY = s;
+      setScale(s);
     }
   }
   if (word == "waterFloat") startFloat();
@@ -185,7 +185,7 @@ void InteractiveObj::doAction(const platform::Value& a) {
 
 Rectangle InteractiveObj::getValidRect(const platform::DisplayObject* space) const {
   Rectangle b = getBounds(this);
-  Point tl{b.x + x, b.y + y}, br{b.right() + x, b.bottom() + y};
+  Point tl{b.x + x(), b.y + y()}, br{b.right() + x(), b.bottom() + y()};
   if (auto* p = parent()) {
     if (space != p) {
       platform::Matrix m = p->matrixTo(space);
@@ -206,7 +206,7 @@ Rectangle InteractiveObj::getValidRect(const platform::DisplayObject* space) con
 void InteractiveObj::createBornInfo() {
   if (bornInfo) return;
   BornInfo b;
-  b.props = {x, y, 1, 1, rotation};
+  b.props = {x(), y(), 1, 1, rotation()};
   if (auto* p = parent()) b.parent = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(p->weak_from_this().lock());
   bornInfo = b;
 }
@@ -214,7 +214,7 @@ void InteractiveObj::createBornInfo() {
 void InteractiveObj::createBornInfoAt(platform::DisplayObjectContainer& container, const Point& at) {
   if (bornInfo) return;
   BornInfo b;
-  b.props = {at.x, at.y, 1, 1, rotation};
+  b.props = {at.x, at.y, 1, 1, rotation()};
   b.parent = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(container.weak_from_this().lock());
   bornInfo = b;
 }
@@ -232,14 +232,14 @@ void InteractiveObj::reborn() {
     return;
   }
   reset();
-  visible = false;
+  setVisible(false);
   // A scale tween still running from the pick-up would otherwise finish at full pick-up size.
   stopScaleTween();
-  x = bornInfo->props.x;
-  y = bornInfo->props.y;
-  scaleX = bornInfo->props.scaleX;
-  scaleY = bornInfo->props.scaleY;
-  rotation = bornInfo->props.rotation;
+  setX(bornInfo->props.x);
+  setY(bornInfo->props.y);
+  setScaleX(bornInfo->props.scaleX);
+  setScaleY(bornInfo->props.scaleY);
+  setRotation(bornInfo->props.rotation);
   home->addChild(self());
   bornInfo->times = 0;
   app::Ticker::getInstance()->addListener(&InteractiveObj::doReborn, this);
@@ -253,8 +253,8 @@ void InteractiveObj::doReborn(app::Payload& tick) {
   bornInfo->times += tick.number("dt");
   if (bornInfo->times < REBORN_WAIT) return;
   app::Ticker::getInstance()->removeListener(&InteractiveObj::doReborn, this);
-  y -= REBORN_DROP;
-  visible = true;
+  setY(y() - REBORN_DROP);
+  setVisible(true);
   moveBy(0, REBORN_DROP);
   if (auto* p = parent()) vo::SortChildren::sort(*p, this, Point{0, REBORN_DROP});
 }
@@ -268,7 +268,7 @@ void InteractiveObj::destroy() {
 // ---- bobbing ----
 
 void InteractiveObj::startFloat() {
-  sourcePt = {x, y};
+  sourcePt = {x(), y()};
   isFloating = true;
   floatInfo = {-0.05, 1, 0.000098};
   app::Ticker::getInstance()->addListener(&InteractiveObj::doFloat, this);
@@ -282,12 +282,12 @@ void InteractiveObj::stopFloat() {
 void InteractiveObj::doFloat(app::Payload& tick) {
   if (!isFloating) return;
   double dt = tick.number("dt");
-  y += floatInfo.speed * dt;
+  setY(y() + (floatInfo.speed * dt));
   floatInfo.speed += floatInfo.gspeed * floatInfo.dir * dt;
-  if (floatInfo.dir == 1 && y > sourcePt.y) {
+  if (floatInfo.dir == 1 && y() > sourcePt.y) {
     floatInfo.dir = -1;
     floatInfo.speed = 0.05;
-  } else if (floatInfo.dir == -1 && y < sourcePt.y) {
+  } else if (floatInfo.dir == -1 && y() < sourcePt.y) {
     floatInfo.dir = 1;
     floatInfo.speed = -0.05;
   }
@@ -313,14 +313,14 @@ void InteractiveObj::doPack(int design) {
     return;
   }
   Rectangle r = getValidRect(p);
-  box->x = r.x + r.width / 2;
-  box->y = r.y + r.height / 2;
+  box->setX(r.x + r.width / 2);
+  box->setY(r.y + r.height / 2);
   auto keepParent = p->weak_from_this().lock();
   p->removeChild(this);
   p->addChild(box);
   auto item = std::make_shared<vo::TouchedPointItem>(box);
-  item->curPoint = p->localToGlobal({box->x, box->y});
-  item->touchedPoint = {box->x, box->y};
+  item->curPoint = p->localToGlobal({box->x(), box->y()});
+  item->touchedPoint = {box->x(), box->y()};
   events::DragEvent e(events::DragEvent::DRAG_DROP, nullptr, item);
   box->dispatchEvent(e);
   if (auto* gb = dynamic_cast<IGiftBox*>(box.get())) gb->showTransformAni();

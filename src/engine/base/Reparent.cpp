@@ -3,7 +3,7 @@
 namespace engine::base {
 
 platform::Point positionIn(const platform::DisplayObject& obj, const platform::DisplayObjectContainer& c) {
-  platform::Point p{obj.x, obj.y};
+  platform::Point p{obj.x(), obj.y()};
   auto* parent = obj.parent();
   if (!parent || parent == &c) return p;
   return c.globalToLocal(parent->localToGlobal(p));
@@ -12,8 +12,8 @@ platform::Point positionIn(const platform::DisplayObject& obj, const platform::D
 void moveInto(platform::DisplayObjectContainer& c, platform::DisplayObject& obj) {
   platform::Point p = positionIn(obj, c);
   c.addChild(obj.self());
-  obj.x = p.x;
-  obj.y = p.y;
+  obj.setX(p.x);
+  obj.setY(p.y);
 }
 
 }  // namespace engine::base

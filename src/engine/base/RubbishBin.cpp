@@ -65,7 +65,7 @@ void RubbishBin::handleDrop(vo::TouchedPointItem& item) {
                        {.onComplete = [weak] {
                          auto v = weak.lock();
                          if (!v) return;
-                         v->scaleX = v->scaleY = 1;
+                         v->setScale(1);
                          if (auto* o = dynamic_cast<InteractiveObj*>(v.get())) o->reborn();
                        }});
   app::sound::SoundCtrller::getInstance()->showFx("FX_IN_RUBBISH_BIN");

@@ -12,7 +12,7 @@ class Store : public BaseFloor {
   double viewWidth = 0;
 
  protected:
-  void onDataReady() override { scrollRect = platform::Rectangle{0, 0, viewWidth, VIEW_HEIGHT}; }
+  void onDataReady() override { setScrollRect(platform::Rectangle{0, 0, viewWidth, VIEW_HEIGHT}); }
 };
 
 }  // namespace engine::base

@@ -12,7 +12,7 @@ std::shared_ptr<platform::MovieClip> picture(const char* name) {
   auto clip = platform::ClassRegistry::instance().create(name);
   // A garment without its art still works as a drop test: an empty picture.
   if (!clip) clip = platform::make<platform::MovieClip>();
-  clip->scaleX = clip->scaleY = Cloth::PICTURE_SCALE;
+  clip->setScale(Cloth::PICTURE_SCALE);
   clip->stop();
   return clip;
 }
@@ -45,8 +45,8 @@ void Cloth::gotoAndStop(int frame) {
 }
 
 void Cloth::showExpanded(bool b) {
-  if (expanded_) expanded_->visible = b;
-  if (folded_) folded_->visible = !b;
+  if (expanded_) expanded_->setVisible(b);
+  if (folded_) folded_->setVisible(!b);
 }
 
 void Cloth::doAction(const platform::Value& action) {

@@ -47,7 +47,7 @@ void AutoEscalator::handle(base::InteractiveObj& person) {
   forget(person);
   base::moveInto(*container_, person);
   if (!lines.empty()) {
-    rider->lines.emplace_back(Point{person.x, person.y}, lines.front().pt1);
+    rider->lines.emplace_back(Point{person.x(), person.y()}, lines.front().pt1);
     rider->lines.insert(rider->lines.end(), lines.begin(), lines.end());
   }
   start(rider);
@@ -61,8 +61,8 @@ void AutoEscalator::antiHandle(base::InteractiveObj& person) {
   base::moveInto(*container_, person);
   rider->lines.assign(antiLines.begin(), antiLines.end());
   if (!rider->lines.empty()) {
-    person.x = rider->lines.front().pt1.x;
-    person.y = rider->lines.front().pt1.y;
+    person.setX(rider->lines.front().pt1.x);
+    person.setY(rider->lines.front().pt1.y);
   }
   start(rider);
 }
@@ -95,12 +95,12 @@ void AutoEscalator::onTick(app::Payload& tick) {
       continue;
     }
     double step = app::Constant::ESCALATOR_SPEED * dt;
-    p.x += rider->xspeed * step;
-    p.y += rider->yspeed * step;
+    p.setX(p.x() + (rider->xspeed * step));
+    p.setY(p.y() + (rider->yspeed * step));
     const vo::LineVo& seg = rider->lines.front();
-    if (Point::distance({p.x, p.y}, seg.pt1) > rider->length) {
-      p.x = seg.pt2.x;
-      p.y = seg.pt2.y;
+    if (Point::distance({p.x(), p.y()}, seg.pt1) > rider->length) {
+      p.setX(seg.pt2.x);
+      p.setY(seg.pt2.y);
       rider->lines.pop_front();
       if (!rider->lines.empty()) aim(*rider);
     }
@@ -126,8 +126,8 @@ void AutoEscalator::finish(const std::shared_ptr<EscalatorRider>& rider) {
     app::GameData::escalatorPersonListener.broadcast(ESCALATOR, data);
     return;
   }
-  p.x += STEP_OFF_X;
-  p.y += STEP_OFF_Y;
+  p.setX(p.x() + STEP_OFF_X);
+  p.setY(p.y() + STEP_OFF_Y);
   // The stairs stand in an escalator, which stands in the floor's "containerView".
   auto* escalator = parent();
   auto* floorView = escalator ? escalator->parent() : nullptr;

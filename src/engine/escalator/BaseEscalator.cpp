@@ -72,7 +72,7 @@ void BaseEscalator::handleDrop(vo::TouchedPointItem& item) {
   double dx = r.left() < objBaseX ? objBaseX - r.left() : 0;
   double dy = r.bottom() < objBaseY ? objBaseY - r.bottom() : 0;
   if (obj) obj->moveBy(dx, dy);
-  else view->x += dx, view->y += dy;
+  else view->setX(view->x() + dx), view->setY(view->y() + dy);
   vo::SortChildren::sort(*container_, view.get(), Point{dx, dy});
 }
 

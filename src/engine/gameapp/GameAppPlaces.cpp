@@ -48,8 +48,8 @@ void GameApp::startTransition(const std::string& s) {
   fadingBack_ = false;
   Tweens::killTweensOf(darkLayer);
   isEnterStoreStarted = true;
-  darkLayer->alpha = 0;
-  darkLayer->visible = true;
+  darkLayer->setAlpha(0);
+  darkLayer->setVisible(true);
   if (s.empty()) app::Subsystems::online().showInter();
   std::weak_ptr<GameApp> weak = sharedAs<GameApp>();
   Tweens::to(darkLayer, FADE_OUT_S, {{"alpha", 1}}, {.ease = platform::Ease::linear(), .onComplete = [weak, s] {
@@ -61,7 +61,8 @@ void GameApp::darkPoint(const std::string& s) {
   auto keep = sharedAs<GameApp>();
   lift_.stop();
   idleCheck_ = false;
-  view->y = storeLayer->y = 0;
+  storeLayer->setY(0);
+  view->setY(0);
   releaseAllDrag();
   for (auto& p : personInDoors)
     if (tray_) tray_->addPerson(p);
@@ -92,7 +93,8 @@ void GameApp::leaveStore() {
   curStore_.reset();
   curStoreDark_.reset();
   curStoreWidth_ = 0;
-  view->visible = viewDarkLayer->visible = true;
+  viewDarkLayer->setVisible(true);
+  view->setVisible(true);
   // The floor comes back where it was left (its holder puts the x back on stage).
   view->addChild(tambrila_);
   if (tray_) tray_->initWithInfo(personInfos[""]);
@@ -100,7 +102,7 @@ void GameApp::leaveStore() {
     double nx = screenWidth / 2 - BOAT_X;
     floorVo_.setX(nx);
     if (tambrilaDark_) {
-      tambrilaDark_->x = nx;
+      tambrilaDark_->setX(nx);
       tambrilaDark_->update();
     }
   } else {
@@ -118,7 +120,7 @@ void GameApp::enterStore(gameapp::StoreInfo& info) {
       log("no view for place", info.id, "; an empty one stands in");
       info.view = app::makeClip<base::Store>(base::Store::CLASS_NAME);
       info.view->viewWidth = info.width;
-      info.view->scrollRect = platform::Rectangle{0, 0, info.width, base::Store::VIEW_HEIGHT};
+      info.view->setScrollRect(platform::Rectangle{0, 0, info.width, base::Store::VIEW_HEIGHT});
     }
     info.dark = app::makeClip<base::DarkLayer>(base::DarkLayer::CLASS_NAME);
   }
@@ -126,8 +128,10 @@ void GameApp::enterStore(gameapp::StoreInfo& info) {
   curStore_ = info.view;
   curStoreDark_ = info.dark;
   curStoreWidth_ = info.width;
-  info.view->x = info.dark->x = info.entryX;
-  info.view->y = info.dark->y = 0;
+  info.dark->setX(info.entryX);
+  info.view->setX(info.entryX);
+  info.dark->setY(0);
+  info.view->setY(0);
   storeLayer->addChild(info.view);
   storeDarkLayer->addChild(info.dark);
   info.view->update();
@@ -148,7 +152,8 @@ void GameApp::enterStore(gameapp::StoreInfo& info) {
       tray_->initWithInfo(nullptr, away);
     }
   }
-  view->visible = viewDarkLayer->visible = false;
+  viewDarkLayer->setVisible(false);
+  view->setVisible(false);
   if (tambrila_ && tambrila_->parent() == view.get()) view->removeChild(tambrila_.get());
 }
 
@@ -160,7 +165,7 @@ void GameApp::arrive(gameapp::StoreInfo& info, const PanelInfoPtr& record) {
   for (auto& p : personInDoors) {
     if (!p || std::find(done.begin(), done.end(), p.get()) != done.end()) continue;
     done.push_back(p.get());
-    p->x = at.x, p->y = at.y;
+    p->setX(at.x), p->setY(at.y);
     at.x += p->width();
     p->stopMove();
     c->addChild(p);
@@ -188,7 +193,7 @@ void GameApp::countPlace() {
 void GameApp::endFade() {
   auto keep = sharedAs<GameApp>();
   fadingBack_ = false;
-  darkLayer->visible = false;
+  darkLayer->setVisible(false);
   countPlace();
   if (!isShowUnlock) return;
   isShowUnlock = false;

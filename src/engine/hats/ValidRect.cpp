@@ -4,7 +4,7 @@ namespace engine::hats {
 
 platform::Rectangle validRectFrom(const platform::DisplayObject& obj, const platform::Rectangle& own,
                                   const platform::DisplayObject* space) {
-  platform::Point tl{own.x + obj.x, own.y + obj.y}, br{own.right() + obj.x, own.bottom() + obj.y};
+  platform::Point tl{own.x + obj.x(), own.y + obj.y()}, br{own.right() + obj.x(), own.bottom() + obj.y()};
   if (auto* p = obj.parent()) {
     if (space != p) {
       platform::Matrix m = p->matrixTo(space);

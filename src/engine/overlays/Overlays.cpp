@@ -61,8 +61,8 @@ void TreasureMap::show(const Point& pt) {
   auto* p = parent();
   if (!p) return;
   Point at = p->globalToLocal(pt);
-  x = at.x, y = at.y;
-  scaleX = scaleY = SMALL_SCALE;
+  setX(at.x), setY(at.y);
+  setScale(SMALL_SCALE);
   Point mid{0, 0};
   if (auto* s = stage()) mid = p->globalToLocal({s->stageWidth() / 2.0, s->stageHeight() / 2.0});
   platform::Tweens::to(this, GROW_S, {{"x", mid.x}, {"y", mid.y}, {"scaleX", 1}, {"scaleY", 1}});
@@ -78,7 +78,7 @@ void TreasureMap::hide() {
   platform::Tweens::killTweensOf(this);
   auto keep = self();
   leaveParent(*this);
-  if (auto* b = TreasureMapButton::instance()) b->visible = true;
+  if (auto* b = TreasureMapButton::instance()) b->setVisible(true);
 }
 
 // ---- treasure-map button ----
@@ -99,8 +99,8 @@ void TreasureMapButton::constructed() {
 void TreasureMapButton::onDown(platform::Event& e) {
   e.stopPropagation();
   app::sound::SoundCtrller::getInstance()->showFx("FX_CLICK");
-  visible = false;
-  Point pt = parent() ? parent()->localToGlobal({x, y}) : Point{x, y};
+  setVisible(false);
+  Point pt = parent() ? parent()->localToGlobal({x(), y()}) : Point{x(), y()};
   app::ExEvent ask("PlayAnimation", app::makePayload({{"animation", "TreasureMap"}, {"pt", {{"x", pt.x}, {"y", pt.y}}}}),
                    true);
   dispatchEvent(ask);
@@ -112,8 +112,8 @@ void FullScreenPlay::show() {
   auto* p = parent();
   if (p) {
     auto view = app::ScreenSolution::getInstance()->getViewport(*p);
-    x = view.x + (view.width - BOX_W) / 2;
-    y = view.y + (view.height - BOX_H) / 2;
+    setX(view.x + (view.width - BOX_W) / 2);
+    setY(view.y + (view.height - BOX_H) / 2);
   }
   gotoAndPlay(1);
 }
@@ -142,7 +142,7 @@ void LionPlay::onDown(platform::Event& e) {
 std::shared_ptr<MousePlay> MousePlay::getInstance() { return singleInstance<MousePlay>(); }
 void MousePlay::resetInstance() { single<MousePlay>().reset(); }
 
-void MousePlay::constructed() { scaleX = scaleY = SCALE; }
+void MousePlay::constructed() { setScale(SCALE); }
 
 void MousePlay::show() {
   // Each showing listens again, so a press closes every showing.

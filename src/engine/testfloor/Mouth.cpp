@@ -9,7 +9,7 @@ Mouth::Mouth() { app::GameData::foodListener.addListener(&Mouth::onFoodMove, thi
 
 void Mouth::onFoodMove(app::Payload& p) {
   auto food = p.object<base::FoodItem>("obj");
-  if (!food || !stage() || !visible) return;
+  if (!food || !stage() || !visible()) return;
   auto r = food->getValidRect(nullptr);
   platform::Point centre{r.x + r.width / 2, r.y + r.height / 2};
   if (platform::Point::distance(centre, localToGlobal({0, 0})) > REACH) return;

@@ -37,7 +37,7 @@ void Pond::handleDrop(vo::TouchedPointItem& item) {
   base::moveInto(*holder_, *obj);
   auto r = obj->getValidRect(holder_.get());
   obj->stopMove();
-  obj->y += water().top() + FLOAT_DEPTH - r.bottom();
+  obj->setY(obj->y() + (water().top() + FLOAT_DEPTH - r.bottom()));
   obj->doAction(base::InteractiveObj::action("InWater"));
   obj->doAction(base::InteractiveObj::action("waterFloat"));
 }

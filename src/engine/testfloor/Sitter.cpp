@@ -10,8 +10,8 @@ Sitter::Sitter() {
   acceptableList = {app::Constant::TYPE_BUBBLE};
   hand_ = platform::make<platform::Sprite>();
   hand_->name = "hand";
-  hand_->x = 40;
-  hand_->y = -90;
+  hand_->setX(40);
+  hand_->setY(-90);
 }
 
 void Sitter::constructed() { addChild(hand_); }
@@ -27,8 +27,8 @@ void Sitter::handleDrop(vo::TouchedPointItem& item) {
   hand_->removeChildren();
   base::moveInto(*hand_, *obj);
   obj->stopMove();
-  obj->x = 0;
-  obj->y = 0;
+  obj->setX(0);
+  obj->setY(0);
   obj->doAction(base::InteractiveObj::action("inLeftHand"));
 }
 

@@ -46,7 +46,7 @@ void TestFloor::constructed() {
 
 void TestFloor::initData() {
   BaseFloor::initData();
-  scrollRect = platform::Rectangle{0, 0, WIDTH, HEIGHT};
+  setScrollRect(platform::Rectangle{0, 0, WIDTH, HEIGHT});
 }
 
 void TestFloor::onAddedRoot(platform::Event& e) {
@@ -128,7 +128,7 @@ void TestFloor::onDragStart(platform::Event& e) {
   auto view = item->view;
   base::moveInto(*dragLayer_, *view);
   Point finger = dragLayer_->globalToLocal(item->curPoint);
-  item->touchedPoint = {view->x, view->y};
+  item->touchedPoint = {view->x(), view->y()};
   item->curPoint = finger - item->touchedPoint;
   drags_[item->touchedId] = {item};
   if (idle)
@@ -140,8 +140,8 @@ void TestFloor::onMove(platform::Event& e) {
   if (it == drags_.end()) return;
   auto item = it->second.item;
   Point finger = fingerIn(e, *dragLayer_);
-  item->view->x = finger.x - item->curPoint.x;
-  item->view->y = finger.y - item->curPoint.y;
+  item->view->setX(finger.x - item->curPoint.x);
+  item->view->setY(finger.y - item->curPoint.y);
   auto* obj = dynamic_cast<InteractiveObj*>(item->view.get());
   if (obj) obj->doAction(InteractiveObj::action("DragMove"));
   handleEnter(*item);

@@ -10,7 +10,7 @@ DayNight::DayNight(std::shared_ptr<platform::DisplayObject> day, std::shared_ptr
   if (day_) addChild(day_);
   if (night_) addChild(night_);
   auto dn = app::DayNightListener::getInstance();
-  if (night_) night_->alpha = dn->isDay() ? 0 : 1;
+  if (night_) night_->setAlpha(dn->isDay() ? 0 : 1);
   dn->addListener(&DayNight::onDayNight, this);
 }
 

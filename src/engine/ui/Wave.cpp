@@ -9,7 +9,7 @@ namespace engine::ui {
 void Wave::constructed() {
   stop();
   auto dn = app::DayNightListener::getInstance();
-  if (auto* d = day()) d->alpha = dn->isDay() ? 1 : 0;
+  if (auto* d = day()) d->setAlpha(dn->isDay() ? 1 : 0);
   else app::log(this, "no day picture");
   dn->addListener(&Wave::onDayNight, this);
 }

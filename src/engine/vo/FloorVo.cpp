@@ -10,27 +10,27 @@ void FloorVo::setView(const std::shared_ptr<base::BaseFloor>& v) {
     return;
   }
   view_ = v;
-  x_ = v->x;
-  y_ = v->y;
+  x_ = v->x();
+  y_ = v->y();
   v->addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &FloorVo::onAdded));
 }
 
 void FloorVo::onAdded(platform::Event& e) {
   if (e.target() != view_.get()) return;
-  view_->x = x_;
-  view_->y = y_;
+  view_->setX(x_);
+  view_->setY(y_);
 }
 
 void FloorVo::setX(double v) {
   x_ = v;
   if (!movable()) return;
-  view_->x = v;
+  view_->setX(v);
   view_->update();
 }
 
 void FloorVo::setY(double v) {
   y_ = v;
-  if (movable()) view_->y = v;
+  if (movable()) view_->setY(v);
 }
 
 }  // namespace engine::vo

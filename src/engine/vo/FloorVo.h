@@ -23,7 +23,7 @@ class FloorVo : public platform::Object {
 
  private:
   void onAdded(platform::Event&);
-  bool movable() const { return view_ && view_->visible && view_->parent(); }
+  bool movable() const { return view_ && view_->visible() && view_->parent(); }
   std::shared_ptr<base::BaseFloor> view_;
   double x_ = 0, y_ = 0;
 };

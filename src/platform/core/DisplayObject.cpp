@@ -28,9 +28,9 @@ void growBy(bool& any, Matrix::Box& acc, const Matrix& m, const Rectangle& r) {
 void accumulate(const DisplayObject& o, const Matrix& m, bool& any, Matrix::Box& acc);
 
 void accumulateClipped(const DisplayObject& o, const Matrix& m, bool& any, Matrix::Box& acc) {
-  if (o.scrollRect) {
+  if (o.scrollRect()) {
     // The matrix already carries the scroll offset, so the window is scrollRect itself.
-    growBy(any, acc, m, *o.scrollRect);
+    growBy(any, acc, m, *o.scrollRect());
     return;
   }
   accumulate(o, m, any, acc);
@@ -41,7 +41,7 @@ void accumulate(const DisplayObject& o, const Matrix& m, bool& any, Matrix::Box&
   if (c.width > 0 || c.height > 0) growBy(any, acc, m, c);
   if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
     for (auto& ch : cont->children()) {
-      if (ch.get() == o.mask.get()) continue;
+      if (ch.get() == o.mask().get()) continue;
       accumulateClipped(*ch, ch->matrix().then(m), any, acc);
     }
   }
@@ -57,14 +57,14 @@ DisplayObject* DisplayObject::root() {
 }
 
 Matrix DisplayObject::matrix() const {
-  double r = rotation * kDeg;
+  double r = rotation_ * kDeg;
   double cs = std::cos(r), sn = std::sin(r);
-  if (rotation == 0) cs = 1, sn = 0;
-  double tx = x, ty = y;
-  Matrix m{cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, tx, ty};
-  if (scrollRect) {
+  if (rotation_ == 0) cs = 1, sn = 0;
+  double tx = x_, ty = y_;
+  Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, tx, ty};
+  if (scrollRect_) {
     // The window's top-left shows at the object's origin.
-    Point off = m.deltaTransformPoint({-scrollRect->x, -scrollRect->y});
+    Point off = m.deltaTransformPoint({-scrollRect_->x, -scrollRect_->y});
     m.tx += off.x;
     m.ty += off.y;
   }
@@ -72,12 +72,45 @@ Matrix DisplayObject::matrix() const {
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
-  x = m.tx;
-  y = m.ty;
-  scaleX = std::hypot(m.a, m.b);
-  scaleY = std::hypot(m.c, m.d);
-  if (m.a * m.d - m.b * m.c < 0) scaleY = -scaleY;
-  rotation = std::atan2(m.b, m.a) / kDeg;
+  setX(m.tx);
+  setY(m.ty);
+  double sy = std::hypot(m.c, m.d);
+  setScaleX(std::hypot(m.a, m.b));
+  setScaleY(m.a * m.d - m.b * m.c < 0 ? -sy : sy);
+  // atan2 already lies in the rotation's range.
+  set(rotation_, std::atan2(m.b, m.a) / kDeg);
+}
+
+void DisplayObject::setRotation(double v) {
+  // Kept in (-180, 180] like the runtime.
+  double r = std::fmod(v, 360.0);
+  if (r > 180) r -= 360;
+  if (r <= -180) r += 360;
+  set(rotation_, r);
+}
+
+void DisplayObject::setScrollRect(const std::optional<Rectangle>& r) {
+  if (r.has_value() == scrollRect_.has_value() && (!r || (r->x == scrollRect_->x && r->y == scrollRect_->y &&
+                                                            r->width == scrollRect_->width &&
+                                                            r->height == scrollRect_->height)))
+    return;
+  scrollRect_ = r;
+  changed();
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+  if (m == mask_) return;
+  // The old and the new mask change whether they are drawn themselves.
+  if (mask_) mask_->changed();
+  mask_ = std::move(m);
+  if (mask_) mask_->changed();
+  changed();
+}
+
+void DisplayObject::changed() {
+  uint64_t e = changeEpoch_.load(std::memory_order_relaxed);
+  // An ancestor that already holds this epoch has all of its own ancestors holding it too.
+  for (DisplayObject* o = this; o && o->changedAt_ != e; o = o->parent_) o->changedAt_ = e;
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
@@ -137,7 +170,7 @@ void DisplayObject::setWidth(double w) {
   // Keeps rotation; the unrotated width sets the scale, as the runtime does.
   double cur = width();
   if (cur <= 0) return;
-  scaleX = scaleX * (w / cur);
+  setScaleX(scaleX_ * (w / cur));
 }
 
 void DisplayObject::setHeight(double h) {
@@ -145,7 +178,7 @@ void DisplayObject::setHeight(double h) {
   if (l.height <= 0) return;
   double cur = height();
   if (cur <= 0) return;
-  scaleY = scaleY * (h / cur);
+  setScaleY(scaleY_ * (h / cur));
 }
 
 Rectangle DisplayObject::contentBounds() const {
@@ -159,8 +192,8 @@ bool DisplayObject::contentHit(const Point& p) const {
 }
 
 bool DisplayObject::shapeHit(const Point& local) const {
-  if (scrollRect) {
-    const Rectangle& sr = *scrollRect;
+  if (scrollRect_) {
+    const Rectangle& sr = *scrollRect_;
     if (!sr.contains(local.x, local.y)) return false;
   }
   return contentHit(local);
@@ -176,35 +209,30 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 }
 
 bool DisplayObject::getNumber(std::string_view k, double& out) const {
-  if (k == "x") out = x;
-  else if (k == "y") out = y;
-  else if (k == "scaleX") out = scaleX;
-  else if (k == "scaleY") out = scaleY;
-  else if (k == "rotation") out = rotation;
-  else if (k == "alpha") out = alpha;
+  if (k == "x") out = x_;
+  else if (k == "y") out = y_;
+  else if (k == "scaleX") out = scaleX_;
+  else if (k == "scaleY") out = scaleY_;
+  else if (k == "rotation") out = rotation_;
+  else if (k == "alpha") out = alpha_;
   else if (k == "width") out = width();
   else if (k == "height") out = height();
-  else if (k == "visible") out = visible ? 1 : 0;
+  else if (k == "visible") out = visible_ ? 1 : 0;
   else if (k == "soundVolume") out = soundVolume;
   else return false;
   return true;
 }
 
 bool DisplayObject::setNumber(std::string_view k, double v) {
-  if (k == "x") x = v;
-  else if (k == "y") y = v;
-  else if (k == "scaleX") scaleX = v;
-  else if (k == "scaleY") scaleY = v;
-  else if (k == "rotation") {
-    // Kept in (-180, 180] like the runtime.
-    double r = std::fmod(v, 360.0);
-    if (r > 180) r -= 360;
-    if (r <= -180) r += 360;
-    rotation = r;
-  } else if (k == "alpha") alpha = v;
+  if (k == "x") setX(v);
+  else if (k == "y") setY(v);
+  else if (k == "scaleX") setScaleX(v);
+  else if (k == "scaleY") setScaleY(v);
+  else if (k == "rotation") setRotation(v);
+  else if (k == "alpha") setAlpha(v);
   else if (k == "width") setWidth(v);
   else if (k == "height") setHeight(v);
-  else if (k == "visible") visible = v != 0;
+  else if (k == "visible") setVisible(v != 0);
   else if (k == "soundVolume") soundVolume = v;
   else return false;
   return true;
@@ -363,11 +391,11 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* space) const {
 }
 
 bool DisplayObjectContainer::shapeHit(const Point& local) const {
-  if (scrollRect && !scrollRect->contains(local.x, local.y)) return false;
+  if (scrollRect() && !scrollRect()->contains(local.x, local.y)) return false;
   if (contentHit(local)) return true;
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     auto& c = *it;
-    if (!c->visible || c.get() == mask.get()) continue;
+    if (!c->visible() || c.get() == mask().get()) continue;
     Point p = c->matrix().inverted().transformPoint(local);
     if (c->shapeHit(p)) return true;
   }

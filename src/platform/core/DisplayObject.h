@@ -1,6 +1,8 @@
 #pragma once
 // The display tree. Objects are shared; a parent holds its children and a child knows its
 // parent by a plain pointer that the parent clears when it lets the child go.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,23 +32,58 @@ class DisplayObject : public EventDispatcher {
   DisplayObject& operator=(const DisplayObject&) = delete;
 
   std::string name;
-  double x = 0, y = 0;
-  double scaleX = 1, scaleY = 1;
-  double rotation = 0;  // degrees, clockwise
-  double alpha = 1;
-  bool visible = true;
   bool mouseEnabled = true;
   // Volume of the sounds that this subtree's timelines play (multiplied down the tree).
   double soundVolume = 1;
-  BlendMode blendMode = BlendMode::Normal;
-  std::optional<Rectangle> scrollRect;
+
+  // What decides where and how the object is drawn. Each setter records a change (see changed()).
+  double x() const { return x_; }
+  double y() const { return y_; }
+  void setX(double v) { set(x_, v); }
+  void setY(double v) { set(y_, v); }
+  double scaleX() const { return scaleX_; }
+  double scaleY() const { return scaleY_; }
+  void setScaleX(double v) { set(scaleX_, v); }
+  void setScaleY(double v) { set(scaleY_, v); }
+  // Both scales at once.
+  void setScale(double v) {
+    setScaleX(v);
+    setScaleY(v);
+  }
+  void setPosition(double px, double py) {
+    setX(px);
+    setY(py);
+  }
+  // Degrees, clockwise, kept in (-180, 180].
+  double rotation() const { return rotation_; }
+  void setRotation(double degrees);
+  double alpha() const { return alpha_; }
+  void setAlpha(double v) { set(alpha_, v); }
+  bool visible() const { return visible_; }
+  void setVisible(bool v) { set(visible_, v); }
+  BlendMode blendMode() const { return blendMode_; }
+  void setBlendMode(BlendMode v) { set(blendMode_, v); }
+  const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
+  void setScrollRect(const std::optional<Rectangle>& r);
   // The object whose shape clips this one; it is not drawn itself.
-  std::shared_ptr<DisplayObject> mask;
+  const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+  void setMask(std::shared_ptr<DisplayObject> m);
   // A hint that the subtree changes rarely; the renderer may keep it as a surface.
-  bool cacheAsBitmap = false;
+  bool cacheAsBitmap() const { return cacheAsBitmap_; }
+  void setCacheAsBitmap(bool v) { set(cacheAsBitmap_, v); }
   // Content that pans as one (a scrolling floor): the renderer places it at whole pixels, so
   // that a pan can move the pixels already on the screen and draw only what it uncovers.
-  bool scrollLayer = false;
+  bool scrollLayer() const { return scrollLayer_; }
+  void setScrollLayer(bool v) { set(scrollLayer_, v); }
+
+  // Records that what this object draws changed, for the frame's change walk: the object and
+  // its ancestors take the current change epoch, so a walk that saw an earlier epoch looks at
+  // this subtree again. Setters call it; so do children, drawings and frames as they change.
+  void changed();
+  // The epoch of the latest change in this subtree (the object itself included).
+  uint64_t changedAt() const { return changedAt_; }
+  // Starts a new epoch and returns it: changes from now on carry it (or a later one).
+  static uint64_t nextChangeEpoch() { return changeEpoch_.fetch_add(1, std::memory_order_relaxed) + 1; }
 
   DisplayObjectContainer* parent() const { return parent_; }
   Stage* stage() const { return stage_; }
@@ -121,6 +158,25 @@ class DisplayObject : public EventDispatcher {
   virtual void setStageRecursive(Stage* s);
 
  private:
+  template <class T>
+  void set(T& field, const T& v) {
+    if (field == v) return;
+    field = v;
+    changed();
+  }
+  static inline std::atomic<uint64_t> changeEpoch_{1};
+  double x_ = 0, y_ = 0;
+  double scaleX_ = 1, scaleY_ = 1;
+  double rotation_ = 0;
+  double alpha_ = 1;
+  bool visible_ = true;
+  bool cacheAsBitmap_ = false;
+  bool scrollLayer_ = false;
+  BlendMode blendMode_ = BlendMode::Normal;
+  std::optional<Rectangle> scrollRect_;
+  std::shared_ptr<DisplayObject> mask_;
+  // Born changed: a new object is looked at by the next walk.
+  uint64_t changedAt_ = changeEpoch_.load(std::memory_order_relaxed);
   DisplayObjectContainer* parent_ = nullptr;
   Stage* stage_ = nullptr;
 };

@@ -15,11 +15,11 @@ Stage* gStage = nullptr;
 // Topmost object under a local point that takes pointer input, or null.
 // `p` is in o's own space.
 DisplayObject* findTarget(DisplayObject* o, const Point& p) {
-  if (!o->visible) return nullptr;
-  if (o->scrollRect && !o->scrollRect->contains(p.x, p.y)) return nullptr;
-  if (o->mask) {
+  if (!o->visible()) return nullptr;
+  if (o->scrollRect() && !o->scrollRect()->contains(p.x, p.y)) return nullptr;
+  if (o->mask()) {
     Point sp = o->localToGlobal(p);
-    DisplayObject* m = o->mask.get();
+    DisplayObject* m = o->mask().get();
     if (!m->shapeHit(m->globalToLocal(sp))) return nullptr;
   }
   auto* cont = dynamic_cast<DisplayObjectContainer*>(o);
@@ -33,7 +33,7 @@ DisplayObject* findTarget(DisplayObject* o, const Point& p) {
     auto& kids = cont->children();
     for (size_t i = kids.size(); i-- > 0;) {
       DisplayObject* c = kids[i].get();
-      if (c == o->mask.get() || !c->visible) continue;
+      if (c == o->mask().get() || !c->visible()) continue;
       Point cp = c->matrix().inverted().transformPoint(p);
       if (cont->mouseChildren) {
         if (DisplayObject* t = findTarget(c, cp)) return t;
@@ -90,7 +90,7 @@ DisplayObject* Stage::hitTarget(double x, double y) {
   if (!mouseChildren) return this;
   for (size_t i = children().size(); i-- > 0;) {
     DisplayObject* c = children()[i].get();
-    if (!c->visible) continue;
+    if (!c->visible()) continue;
     if (DisplayObject* t = findTarget(c, c->matrix().inverted().transformPoint({x, y}))) return t;
   }
   return this;

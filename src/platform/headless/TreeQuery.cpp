@@ -43,7 +43,7 @@ DisplayObject* findByPath(DisplayObject& root, const std::string& path) {
 
 bool effectivelyVisible(const DisplayObject& o) {
   for (const DisplayObject* p = &o; p; p = p->parent())
-    if (!p->visible) return false;
+    if (!p->visible()) return false;
   return true;
 }
 
@@ -75,8 +75,8 @@ Value dumpTree(const DisplayObject& o) {
   Value node{{"class", o.qualifiedName()},
              {"name", o.name},
              {"bounds", {b.x, b.y, b.width, b.height}},
-             {"visible", o.visible},
-             {"alpha", o.alpha}};
+             {"visible", o.visible()},
+             {"alpha", o.alpha()}};
   double frame;
   if (o.getNumber("currentFrame", frame)) node["frame"] = frame;
   if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {

@@ -162,8 +162,8 @@ void FilmStream::show(FilmPicture& p) {
   picture_->touch();
   if (bitmap_) {
     bitmap_->bitmapData = picture_;
-    bitmap_->x = (PICTURE_W - p.width) / 2;
-    bitmap_->y = (PICTURE_H - p.height) / 2;
+    bitmap_->setX((PICTURE_W - p.width) / 2);
+    bitmap_->setY((PICTURE_H - p.height) / 2);
   }
 }
 

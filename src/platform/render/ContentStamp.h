@@ -67,7 +67,7 @@ inline bool hasOwnContent(const DisplayObject& o) {
     default: {
       // Transparent shapes (hit areas) put no pixels down, unless they clear what they sit on.
       const Graphics* g = o.ownGraphics();
-      return g && !g->empty() && (!g->inkless() || o.blendMode == BlendMode::Alpha);
+      return g && !g->empty() && (!g->inkless() || o.blendMode() == BlendMode::Alpha);
     }
   }
 }
@@ -87,7 +87,7 @@ inline double wholePixel(double v) { return std::floor(v + 0.5); }
 // A scroll layer, unturned, goes on at whole pixels: everything in it then keeps its place
 // within the pixel grid however far it pans.
 inline void placeLayer(const DisplayObject& o, Matrix& m) {
-  if (o.scrollLayer && m.b == 0 && m.c == 0) {
+  if (o.scrollLayer() && m.b == 0 && m.c == 0) {
     m.tx = wholePixel(m.tx);
     m.ty = wholePixel(m.ty);
   }

@@ -243,7 +243,7 @@ bool FrameDamage::diffShifted(int dx, int dy, Damage& out) const {
 }
 
 void FrameDamage::collectMasks(const DisplayObject& o) {
-  if (o.mask) masks_.push_back(o.mask.get());
+  if (o.mask()) masks_.push_back(o.mask().get());
   if (auto* c = o.asContainer())
     for (auto& ch : c->children()) collectMasks(*ch);
 }
@@ -292,9 +292,9 @@ void FrameDamage::mark(const DisplayObject& o, const Matrix& m, double alpha, in
 uint64_t FrameDamage::maskHash(const DisplayObject& o, const Matrix& m, int depth) const {
   Rectangle unused;
   uint64_t h = mix(mixMatrix(reinterpret_cast<uintptr_t>(&o), m), ownStamp(o, unused));
-  h = mix(h, uint64_t(o.visible));
-  if (o.scrollRect)
-    for (double v : {o.scrollRect->x, o.scrollRect->y, o.scrollRect->width, o.scrollRect->height})
+  h = mix(h, uint64_t(o.visible()));
+  if (o.scrollRect())
+    for (double v : {o.scrollRect()->x, o.scrollRect()->y, o.scrollRect()->width, o.scrollRect()->height})
       h = mix(h, bitsOf(v));
   if (depth < 64)
     if (auto* c = o.asContainer())
@@ -303,8 +303,8 @@ uint64_t FrameDamage::maskHash(const DisplayObject& o, const Matrix& m, int dept
 }
 
 void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inherited, bool isRoot) {
-  if (!o.visible || (!isRoot && isMask(&o))) return;
-  double alpha = inherited * o.alpha;
+  if (!o.visible() || (!isRoot && isMask(&o))) return;
+  double alpha = inherited * o.alpha();
   Matrix m = o.matrix().then(parentM);
   draw::placeLayer(o, m);
   if (!(alpha > 0) || !draw::usable(m)) return;
@@ -314,19 +314,19 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
   int kids = 0;
   if (cont)
     for (auto& ch : cont->children()) {
-      if (ch->visible && !isMask(ch.get())) ++kids;
+      if (ch->visible() && !isMask(ch.get())) ++kids;
       if (kids >= 2) break;
     }
   if (!own && kids == 0) return;
-  const DisplayObject* mask = o.mask && o.mask.get() != &o ? o.mask.get() : nullptr;
+  const DisplayObject* mask = o.mask() && o.mask().get() != &o ? o.mask().get() : nullptr;
   Box saved = clip_, savedLayerClip = layerClip_;
   int savedLayer = layer_;
-  bool group = draw::drawsAsGroup(o.blendMode, mask != nullptr, own, (own ? 1 : 0) + kids, alpha);
+  bool group = draw::drawsAsGroup(o.blendMode(), mask != nullptr, own, (own ? 1 : 0) + kids, alpha);
   // A layer pans under nothing but the screen's edges; inside a group or a window it is drawn
   // again as anything else. A layer may be a group itself (a night layer is one).
   bool whole = clip_.l <= 0 && clip_.t <= 0 && clip_.r >= w_ && clip_.b >= h_;
   constexpr double inf = std::numeric_limits<double>::infinity();
-  bool opens = layer_ < 0 && groups_ == 0 && o.scrollLayer && m.b == 0 && m.c == 0 && whole;
+  bool opens = layer_ < 0 && groups_ == 0 && o.scrollLayer() && m.b == 0 && m.c == 0 && whole;
   if (opens) {
     layer_ = int(curFrame_.layers.size());
     curFrame_.layers.push_back({&o, m.tx, m.ty, 0});
@@ -350,8 +350,8 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
       groupHash = maskHash(*mask, mm, 0);
     }
   }
-  if (o.scrollRect) {
-    const Rectangle& r = *o.scrollRect;
+  if (o.scrollRect()) {
+    const Rectangle& r = *o.scrollRect();
     auto bx = m.transformBox(r.x, r.y, r.width, r.height);
     Box sb{bx.l, bx.t, bx.r, bx.b};
     clip_ = clip_.intersect(sb);
@@ -360,7 +360,7 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
   Box area = clip_;
   if (!clip_.empty()) {
     double partAlpha = group ? 1 : alpha;
-    if (own) mark(o, m, partAlpha, group ? 0 : int(o.blendMode));
+    if (own) mark(o, m, partAlpha, group ? 0 : int(o.blendMode()));
     if (cont)
       for (auto& ch : cont->children()) walk(*ch, m, partAlpha, false);
   }
@@ -368,7 +368,7 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
   clip_ = saved;
   auto& marks = curFrame_.marks;
   if (group && marks.size() > first) {
-    uint64_t base = mix(mix(groupHash, reinterpret_cast<uintptr_t>(&o)), uint64_t(o.blendMode));
+    uint64_t base = mix(mix(groupHash, reinterpret_cast<uintptr_t>(&o)), uint64_t(o.blendMode()));
     uint64_t h = mix(base, bitsOf(alpha)), rel = base;
     for (size_t i = first; i < marks.size(); ++i) h = mix(h, marks[i].hash), rel = mix(rel, marks[i].rel);
     marks.resize(first);

@@ -185,14 +185,14 @@ std::vector<PixelRect> bareParts(const std::vector<PixelRect>& boxes, const Pixe
 bool TreePainter::leadingOpaque(const DisplayObject& o, const Matrix& parentM, Box clip, bool isRoot,
                                 std::vector<PixelRect>& out, int depth) const {
   if (depth > 64) return false;
-  if (!o.visible || (!isRoot && isMask(&o)) || o.alpha <= 0) return true;  // draws nothing
-  if (o.alpha < 1 || o.blendMode != BlendMode::Normal || o.mask || o.cacheAsBitmap) return false;
+  if (!o.visible() || (!isRoot && isMask(&o)) || o.alpha() <= 0) return true;  // draws nothing
+  if (o.alpha() < 1 || o.blendMode() != BlendMode::Normal || o.mask() || o.cacheAsBitmap()) return false;
   Matrix m = o.matrix().then(parentM);
   draw::placeLayer(o, m);
   if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0) || !usable(m)) return false;
-  if (o.scrollRect) {
+  if (o.scrollRect()) {
     // The window exactly, without the padding deviceBox adds for anti-aliased edges.
-    auto w = m.transformBox(o.scrollRect->x, o.scrollRect->y, o.scrollRect->width, o.scrollRect->height);
+    auto w = m.transformBox(o.scrollRect()->x, o.scrollRect()->y, o.scrollRect()->width, o.scrollRect()->height);
     for (double v : {w.l, w.t, w.r, w.b})
       if (!std::isfinite(v)) return false;
     clip = clip.intersect({w.l, w.t, w.r, w.b});
@@ -227,7 +227,7 @@ std::vector<PixelRect> TreePainter::bareUnderOpaque(const DisplayObject& root, c
 }
 
 void TreePainter::collectMasks(const DisplayObject& o) {
-  if (o.mask) masks_.push_back(o.mask.get());
+  if (o.mask()) masks_.push_back(o.mask().get());
   if (auto* c = o.asContainer())
     for (auto& ch : c->children()) collectMasks(*ch);
 }
@@ -243,7 +243,7 @@ bool TreePainter::putsPixels(const DisplayObject& o, int depth) const {
   if (depth > 64) return true;  // too deep to tell: drawn as ever
   if (auto* c = o.asContainer())
     for (auto& ch : c->children())
-      if (ch->visible && ch->alpha > 0 && !isMask(ch.get()) && putsPixels(*ch, depth + 1)) return true;
+      if (ch->visible() && ch->alpha() > 0 && !isMask(ch.get()) && putsPixels(*ch, depth + 1)) return true;
   return false;
 }
 
@@ -274,14 +274,14 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
   const Rectangle* scroll = nullptr;
   const DisplayObject* mask = nullptr;
   if (props) {
-    if (!o.visible) return;
+    if (!o.visible()) return;
     if (!isRoot && isMask(&o)) return;
-    alpha *= o.alpha;
+    alpha *= o.alpha();
     m = o.matrix().then(parentM);
     draw::placeLayer(o, m);
-    blend = o.blendMode;
-    if (o.scrollRect) scroll = &*o.scrollRect;
-    if (o.mask && o.mask.get() != &o) mask = o.mask.get();
+    blend = o.blendMode();
+    if (o.scrollRect()) scroll = &*o.scrollRect();
+    if (o.mask() && o.mask().get() != &o) mask = o.mask().get();
   }
   if (!(alpha > 0) || !usable(m)) return;
   alpha = std::min(alpha, 1.0);
@@ -293,7 +293,7 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
   int kids = 0;
   if (cont)
     for (auto& ch : cont->children()) {
-      if (ch->visible && !isMask(ch.get())) ++kids;
+      if (ch->visible() && !isMask(ch.get())) ++kids;
       if (kids >= 2) break;
     }
   int parts = (own ? 1 : 0) + kids;
@@ -324,8 +324,8 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
 
 // Where an opaque picture at its own size, fully shown, is copied: it hides all under it there.
 bool TreePainter::opaqueCover(const DisplayObject& o, const Matrix& parentM, double alpha, Box& at) {
-  if (o.kind() != DisplayKind::Bitmap || !o.visible || alpha * o.alpha < 1 || o.blendMode != BlendMode::Normal ||
-      o.mask || o.scrollRect)
+  if (o.kind() != DisplayKind::Bitmap || !o.visible() || alpha * o.alpha() < 1 || o.blendMode() != BlendMode::Normal ||
+      o.mask() || o.scrollRect())
     return false;
   auto* b = static_cast<const Bitmap*>(&o);
   if (!b->bitmapData || b->bitmapData->transparent()) return false;
@@ -350,10 +350,10 @@ void TreePainter::paintChildren(const DisplayObjectContainer& c, const Matrix& m
       }
   for (size_t i = 0; i < kids.size(); ++i) {
     const DisplayObject& ch = *kids[i];
-    if (i < coverAt && ch.kind() == DisplayKind::Bitmap && ch.blendMode == BlendMode::Normal) {
+    if (i < coverAt && ch.kind() == DisplayKind::Bitmap && ch.blendMode() == BlendMode::Normal) {
       auto* b = static_cast<const Bitmap*>(&ch);
       Matrix cm = ch.matrix().then(m);
-      if (b->bitmapData && !ch.mask && cm.b == 0 && cm.c == 0) {
+      if (b->bitmapData && !ch.mask() && cm.b == 0 && cm.c == 0) {
         // Unturned, it reaches no pixel beyond its box rounded outwards.
         auto bx = cm.transformBox(0, 0, b->bitmapData->width(), b->bitmapData->height());
         if (std::floor(bx.l) >= cover.l && std::floor(bx.t) >= cover.t && std::ceil(bx.r) <= cover.r &&
@@ -468,13 +468,13 @@ Matrix TreePainter::maskMatrix(const DisplayObject& mask, const Matrix& maskedPa
 }
 
 void TreePainter::paintMaskTree(const DisplayObject& o, const Matrix& parentM, bool isRoot) {
-  if (!isRoot && (!o.visible || isMask(&o))) return;
+  if (!isRoot && (!o.visible() || isMask(&o))) return;
   Matrix m = isRoot ? parentM : o.matrix().then(parentM);
   if (!usable(m)) return;
-  bool scroll = o.scrollRect.has_value();
+  bool scroll = o.scrollRect().has_value();
   Box saved = clip_;
   cairo_save(cr_);
-  if (scroll) clipLocal(m, *o.scrollRect);
+  if (scroll) clipLocal(m, *o.scrollRect());
   if (!clip_.empty()) {
     setMatrix(cr_, m);
     cairo_set_source_rgba(cr_, 0, 0, 0, 1);

@@ -239,17 +239,17 @@ DisplayObjectPtr MovieClip::makeChild(const ChildDef& def) {
     }
   }
   obj->name = def.name;
-  obj->x = def.x + offX * def.scaleX;
-  obj->y = def.y + offY * def.scaleY;
-  obj->scaleX = def.scaleX;
-  obj->scaleY = def.scaleY;
+  obj->setX(def.x + offX * def.scaleX);
+  obj->setY(def.y + offY * def.scaleY);
+  obj->setScaleX(def.scaleX);
+  obj->setScaleY(def.scaleY);
   if (def.kind == ChildDef::Bitmap && def.bitmap && def.bitmap->width() > 0 && def.bitmap->height() > 0) {
-    obj->scaleX *= def.boxW / def.bitmap->width();
-    obj->scaleY *= def.boxH / def.bitmap->height();
+    obj->setScaleX(obj->scaleX() * (def.boxW / def.bitmap->width()));
+    obj->setScaleY(obj->scaleY() * (def.boxH / def.bitmap->height()));
   }
-  obj->rotation = def.rotation;
-  obj->alpha = def.alpha;
-  obj->visible = def.visible;
+  obj->setRotation(def.rotation);
+  obj->setAlpha(def.alpha);
+  obj->setVisible(def.visible);
   if (def.inputOff) {
     obj->mouseEnabled = false;
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(obj.get())) c->mouseChildren = false;
@@ -266,8 +266,8 @@ void MovieClip::applyAnimated() {
     double t = def.last > def.first ? double(frame_ - def.first) / double(def.last - def.first) : 0;
     for (auto& p : def.animated) {
       double v = p.from + (p.to - p.from) * t;
-      if (def.kind == ChildDef::Text && p.key == "x") v += def.boxX * obj->scaleX;
-      if (def.kind == ChildDef::Text && p.key == "y") v += def.boxY * obj->scaleY;
+      if (def.kind == ChildDef::Text && p.key == "x") v += def.boxX * obj->scaleX();
+      if (def.kind == ChildDef::Text && p.key == "y") v += def.boxY * obj->scaleY();
       obj->setNumber(p.key, v);
     }
   }
@@ -404,7 +404,7 @@ void MovieClip::runActions(int frame) {
         dispatchEvent(e);
         break;
       }
-      case FrameAction::Hide: visible = false; break;
+      case FrameAction::Hide: setVisible(false); break;
       case FrameAction::InputOff:
         mouseEnabled = false;
         mouseChildren = false;

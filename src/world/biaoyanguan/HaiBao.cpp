@@ -21,7 +21,7 @@ HaiBao::HaiBao() {
 
 void HaiBao::constructed() {
   ShowAnimal::constructed();
-  if (auto* w = getChildByName("water")) w->visible = false;
+  if (auto* w = getChildByName("water")) w->setVisible(false);
 }
 
 platform::Rectangle HaiBao::getValidRect(const platform::DisplayObject* space) const {
@@ -60,22 +60,22 @@ void HaiBao::doAction(const platform::Value& action) {
   std::string word = actionType(action);
   auto* water = getChildByName("water");
   if (word == "SELECTED") {
-    if (water) water->visible = false;
-    Point at = parent() ? parent()->localToGlobal({x, y}) : Point{x, y};
+    if (water) water->setVisible(false);
+    Point at = parent() ? parent()->localToGlobal({x(), y()}) : Point{x(), y()};
     press_ = Press{platform::Clock::instance().timer(), at};
   } else if (word == "RELEASED" || word == "DragStop") {
     if (!press_) return;
     Press p = *press_;
     press_.reset();
     auto ss = app::ScreenSolution::getInstance();
-    Point local{x, y - ss->dragOffsetY};
+    Point local{x(), y() - ss->dragOffsetY};
     Point now = parent() ? parent()->localToGlobal(local) : local;
     double dt = static_cast<double>(platform::Clock::instance().timer() - p.time);
     double reach = TAP_DISTANCE / (ss->scale > 0 ? ss->scale : 1);
     if (dt < TAP_MS && std::hypot(now.x - p.stagePt.x, now.y - p.stagePt.y) < reach && currentFrame() == 1)
       startTrick(platform::random() > 0.5 ? SOLO_ONE : SOLO_TWO);
   } else if (word == "InWater") {
-    if (water) water->visible = true;
+    if (water) water->setVisible(true);
   }
 }
 

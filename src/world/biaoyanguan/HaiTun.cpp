@@ -64,12 +64,12 @@ void HaiTun::doAction(const platform::Value& action) {
   std::string word = actionType(action);
   auto* water = getChildByName("water");
   if (word == "SELECTED") {
-    if (water) water->visible = false;
+    if (water) water->setVisible(false);
   } else if (word == "RELEASED" || word == "DragStop") {
-    if (water) water->visible = true;
+    if (water) water->setVisible(true);
   } else if (word == "zuanQuan") {
     platform::Tweens::killTweensOf(this);
-    scaleX = scaleY = 1;
+    setScale(1);
     startTrick(JUMP);
   }
 }

@@ -46,7 +46,7 @@ void PoolContainer::handleDrop(engine::vo::TouchedPointItem& item) {
   int kind = InteractiveObj::kindOf(view.get());
   double lo = TOY_MIN, hi = TOY_MAX, depth = TOY_DEPTH;
   if (kind == Constant::TYPE_HAI_TUN) {
-    if (std::abs(view->x - JUMP_X) < JUMP_REACH && std::abs(view->y - JUMP_Y) < JUMP_REACH) {
+    if (std::abs(view->x() - JUMP_X) < JUMP_REACH && std::abs(view->y() - JUMP_Y) < JUMP_REACH) {
       if (auto* d = dynamic_cast<HaiTun*>(view.get())) zuanQuan(*d);
       return;
     }
@@ -54,16 +54,16 @@ void PoolContainer::handleDrop(engine::vo::TouchedPointItem& item) {
   } else if (kind == Constant::TYPE_HAI_BAO) {
     lo = SEAL_MIN, hi = SEAL_MAX, depth = SEAL_DEPTH;
   }
-  double tx = std::clamp(view->x, lo, hi);
+  double tx = std::clamp(view->x(), lo, hi);
   auto edge = PoolCurve::instance().yAt(tx);
   if (!edge) {
     app::log(this, "Error");
     return;
   }
   double ty = *edge + depth;
-  double dx = tx - view->x;
+  double dx = tx - view->x();
   // Something already deeper than its line keeps its depth and only slides sideways.
-  double dy = view->y < ty ? ty - view->y : 0;
+  double dy = view->y() < ty ? ty - view->y() : 0;
   auto* obj = dynamic_cast<InteractiveObj*>(view.get());
   if (obj) obj->moveBy(dx, dy);
   engine::vo::SortChildren::sort(*this, view.get(), Point{dx, dy});
@@ -74,7 +74,7 @@ void PoolContainer::zuanQuan(HaiTun& dolphin) {
   auto keep = dolphin.self();
   dolphin.stopMove();
   addChild(keep);
-  dolphin.x = START_X, dolphin.y = START_Y;
+  dolphin.setX(START_X), dolphin.setY(START_Y);
   engine::vo::SortChildren::sort(*this, &dolphin);
   dolphin.doAction(InteractiveObj::action("zuanQuan"));
 }

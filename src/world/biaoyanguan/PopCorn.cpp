@@ -58,7 +58,7 @@ void PopCornShop::handleDrop(engine::vo::TouchedPointItem& item) {
   if (InteractiveObj::kindOf(view.get()) == Constant::TYPE_PERSON) {
     if (obj) obj->stopMove();
     engine::base::moveInto(*person_, *view);
-    view->y = VENDOR_Y;
+    view->setY(VENDOR_Y);
     return;
   }
   engine::base::moveInto(*obj_, *view);
@@ -66,7 +66,7 @@ void PopCornShop::handleDrop(engine::vo::TouchedPointItem& item) {
   double off = obj ? obj->bottomTopOffset() : 0;
   double dy = r.bottom() + off < LANDING ? LANDING - r.bottom() - off : 0;
   if (obj) obj->moveBy(0, dy);
-  else view->y += dy;
+  else view->setY(view->y() + dy);
   engine::vo::SortChildren::sort(*obj_, view.get(), Point{0, dy});
 }
 
@@ -79,7 +79,7 @@ Point PopCornShop::addCorn() {
     app::log(this, "no popcorn art", cls);
     return at;
   }
-  corn->x = at.x, corn->y = at.y;
+  corn->setX(at.x), corn->setY(at.y);
   obj_->addChild(corn);
   engine::vo::SortChildren::sort(*obj_, corn.get());
   return at;
@@ -109,9 +109,9 @@ void BaoMiHuaMachine::onPress(platform::Event& e) {
     return;
   }
   smoke->gotoAndStop(1);
-  smoke->scaleX = smoke->scaleY = SMOKE_SCALE;
+  smoke->setScale(SMOKE_SCALE);
   Point p = shop->objContainer().localTo(shop, at);
-  smoke->x = p.x, smoke->y = p.y;
+  smoke->setX(p.x), smoke->setY(p.y);
   smoke->mouseEnabled = false;
   shop->addChild(smoke);
   smoke_ = smoke;
@@ -155,12 +155,12 @@ void BaoMiHua::bringEgg() {
     app::log(this, "no egg popcorn art");
     return;
   }
-  egg->x = bornInfo->props.x + EGG_OFFSET;
-  egg->y = bornInfo->props.y + EGG_OFFSET;
+  egg->setX(bornInfo->props.x + EGG_OFFSET);
+  egg->setY(bornInfo->props.y + EGG_OFFSET);
   home->addChild(egg);
   egg->moveByAndRelease({0, 0}, nullptr);
   auto data = app::makePayload();
-  data->setPoint("pt", egg->parent() ? egg->parent()->localToGlobal({egg->x, egg->y}) : Point{egg->x, egg->y});
+  data->setPoint("pt", egg->parent() ? egg->parent()->localToGlobal({egg->x(), egg->y()}) : Point{egg->x(), egg->y()});
   app::ExEvent smoke("ShowSmoke", data, true);
   egg->dispatchEvent(smoke);
 }

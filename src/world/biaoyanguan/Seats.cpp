@@ -66,7 +66,7 @@ void Chair::handleDrop(engine::vo::TouchedPointItem& item) {
 
 std::optional<platform::Rectangle> Chair::depthRect(const platform::DisplayObject* space) const {
   platform::Rectangle r = getBounds(this);
-  Point tl{x + r.x, y}, br{x + r.right(), y + 10};
+  Point tl{x() + r.x, y()}, br{x() + r.right(), y() + 10};
   if (auto* p = parent(); p && space != p) {
     platform::Matrix m = p->matrixTo(space);
     tl = m.transformPoint(tl);
@@ -101,7 +101,7 @@ void DengZi::handleDrop(engine::vo::TouchedPointItem& item) {
     pushOut(*sitter, {Chair::PUSH_X, Chair::PUSH_Y}, this);
   if (auto* obj = dynamic_cast<InteractiveObj*>(view.get())) obj->stopMove();
   person_->addChild(view);
-  view->x = 0, view->y = SIT_Y;
+  view->setX(0), view->setY(SIT_Y);
 }
 
 // ---- beauty chair ----
@@ -127,7 +127,7 @@ Person* BeautyC::occupant() {
   auto sitter = occupant_.lock();
   if (sitter && sitter->parent() != this) {
     // Taken out by another road: shown wherever it went, and no longer pictured here.
-    sitter->visible = true;
+    sitter->setVisible(true);
     occupant_.reset();
     sitter.reset();
     showEmpty();
@@ -135,7 +135,7 @@ Person* BeautyC::occupant() {
   if (!sitter) {
     // Put back hidden by a scene snapshot: pictured again.
     auto* back = personChild(*this);
-    if (back && !back->visible) {
+    if (back && !back->visible()) {
       occupant_ = std::static_pointer_cast<Person>(back->self());
       if (auto* p = picture()) p->gotoAndStop(back->skin());
       return back;
@@ -162,13 +162,13 @@ void BeautyC::handleDrop(engine::vo::TouchedPointItem& item) {
   auto sitter = std::dynamic_pointer_cast<Person>(item.view);
   if (!sitter) return;
   if (auto* before = occupant(); before && before != sitter.get()) {
-    before->visible = true;
+    before->setVisible(true);
     occupant_.reset();
     pushOut(*before, {PUSH_X, PUSH_Y}, this);
   }
   sitter->stopMove();
   engine::base::moveInto(*this, *sitter);
-  sitter->visible = false;
+  sitter->setVisible(false);
   occupant_ = sitter;
   if (auto* p = picture()) p->gotoAndStop(sitter->skin());
 }
@@ -180,14 +180,14 @@ void BeautyC::onPress(platform::Event& e) {
   e.stopPropagation();
   auto keep = std::static_pointer_cast<Person>(sitter->self());
   Point at = globalToLocal(pe->stagePoint());
-  keep->x = at.x, keep->y = at.y;
-  keep->visible = true;
+  keep->setX(at.x), keep->setY(at.y);
+  keep->setVisible(true);
   occupant_.reset();
   showEmpty();
   auto record = std::make_shared<engine::vo::TouchedPointItem>(keep);
   record->touchedId = app::MouseTouch::touchId(e);
   record->curPoint = pe->stagePoint();
-  record->touchedPoint = {keep->x, keep->y};
+  record->touchedPoint = {keep->x(), keep->y()};
   engine::events::DragEvent start(engine::events::DragEvent::DRAG_START, nullptr, record);
   keep->dispatchEvent(start);
 }

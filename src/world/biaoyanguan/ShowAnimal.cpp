@@ -62,7 +62,7 @@ void ShowAnimal::takeToy(const std::shared_ptr<platform::DisplayObject>& toy, in
   if (!obj) return;
   obj->stopMove();
   engine::base::moveInto(*this, *obj);
-  obj->visible = false;
+  obj->setVisible(false);
   toy_ = obj;
   startTrick(frame);
 }
@@ -96,7 +96,7 @@ void ShowAnimal::onTick(app::Payload&) {
 void ShowAnimal::giveToyBack(const platform::Point& offset) {
   auto t = std::move(toy_);
   if (!t) return;
-  t->visible = true;
+  t->setVisible(true);
   t->moveByAndRelease(offset, this);
 }
 

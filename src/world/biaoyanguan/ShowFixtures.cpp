@@ -44,7 +44,7 @@ void ZuanQuan::handleDrop(engine::vo::TouchedPointItem& item) {
 }
 
 std::optional<Rectangle> ZuanQuan::depthRect(const platform::DisplayObject* space) const {
-  Point tl{x + KEY_X, y + KEY_Y}, br{x + KEY_X + KEY_W, y + KEY_Y + KEY_H};
+  Point tl{x() + KEY_X, y() + KEY_Y}, br{x() + KEY_X + KEY_W, y() + KEY_Y + KEY_H};
   if (auto* p = parent(); p && space != p) {
     platform::Matrix m = p->matrixTo(space);
     tl = m.transformPoint(tl);
@@ -93,7 +93,7 @@ void FuTai::constructed() {
     app::log(this, "no trainer in the tray");
     return;
   }
-  trainer->x = TRAINER_X, trainer->y = TRAINER_Y;
+  trainer->setX(TRAINER_X), trainer->setY(TRAINER_Y);
   addChildAt(trainer, 0);
 }
 

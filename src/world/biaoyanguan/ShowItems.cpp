@@ -7,8 +7,8 @@ void Ball::doAction(const platform::Value& action) {
   std::string word = actionType(action);
   auto* water = getChildByName("water");
   if (!water) return;
-  if (word == "SELECTED") water->visible = false;
-  else if (word == "InWater") water->visible = true;
+  if (word == "SELECTED") water->setVisible(false);
+  else if (word == "InWater") water->setVisible(true);
 }
 
 }  // namespace world::biaoyanguan

@@ -12,8 +12,8 @@ void DayNightSwitcher::constructed() {
   stop();
   auto dn = app::DayNightListener::getInstance();
   double night = dn->isDay() ? 0 : 1;
-  if (auto* m = moon()) m->alpha = night;
-  if (auto* s = sun()) s->alpha = 1 - night;
+  if (auto* m = moon()) m->setAlpha(night);
+  if (auto* s = sun()) s->setAlpha(1 - night);
   if (!moon() || !sun()) app::log(this, "the art lacks moon or sun");
   dn->addListener(&DayNightSwitcher::onChange, this);
   app::MouseTouch::addEventListener(*this, platform::MouseEvent::MOUSE_DOWN,

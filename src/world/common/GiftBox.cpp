@@ -21,7 +21,7 @@ GiftBox::GiftBox() { type = app::Constant::TYPE_GIFT_BOX; }
 void GiftBox::constructed() { stop(); }
 
 Point GiftBox::stagePosition(double liftY) const {
-  Point p{x, y - liftY};
+  Point p{x(), y() - liftY};
   return parent() ? parent()->localToGlobal(p) : p;
 }
 
@@ -65,14 +65,14 @@ bool GiftBox::unpack() {
   auto keep = sharedAs<GiftBox>();
   auto keepParent = p->self();
   auto g = gift_;
-  g->x = x;
-  g->y = y;
+  g->setX(x());
+  g->setY(y());
   p->addChild(g);
   p->removeChild(this);
   app::GameData::doPack();
   auto item = std::make_shared<engine::vo::TouchedPointItem>(g);
-  item->curPoint = p->localToGlobal({g->x, g->y});
-  item->touchedPoint = {g->x, g->y};
+  item->curPoint = p->localToGlobal({g->x(), g->y()});
+  item->touchedPoint = {g->x(), g->y()};
   engine::events::DragEvent e(engine::events::DragEvent::DRAG_DROP, nullptr, item);
   g->dispatchEvent(e);
   g->giftIn();

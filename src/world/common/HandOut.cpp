@@ -18,7 +18,7 @@ void handOut(platform::DisplayObjectContainer& parent, const std::shared_ptr<pla
              const platform::Event& press) {
   if (!obj) return;
   platform::Point at = parent.globalToLocal(pressPoint(press));
-  obj->x = at.x, obj->y = at.y;
+  obj->setX(at.x), obj->setY(at.y);
   parent.addChild(obj);
   startDrag(*obj, obj, press);
 }
@@ -30,7 +30,7 @@ void startDrag(platform::DisplayObject& from, const std::shared_ptr<platform::Di
   auto item = std::make_shared<engine::vo::TouchedPointItem>(obj);
   item->touchedId = pressId(press);
   item->curPoint = pressPoint(press);
-  item->touchedPoint = obj->parent() ? platform::Point{obj->x, obj->y} : item->curPoint;
+  item->touchedPoint = obj->parent() ? platform::Point{obj->x(), obj->y()} : item->curPoint;
   engine::events::DragEvent start(engine::events::DragEvent::DRAG_START, nullptr, item);
   from.dispatchEvent(start);
 }

@@ -9,8 +9,8 @@ Photo::Photo() { type = app::Constant::TYPE_PHOTO; }
 void Photo::setPicture(std::shared_ptr<platform::BitmapData> data) {
   if (picture_) removeChild(picture_.get());
   picture_ = platform::make<platform::Bitmap>(std::move(data), true);
-  picture_->x = -WIDTH / 2.0;
-  picture_->y = -HEIGHT / 2.0;
+  picture_->setX(-WIDTH / 2.0);
+  picture_->setY(-HEIGHT / 2.0);
   addChild(picture_);
 }
 

@@ -42,7 +42,7 @@ std::shared_ptr<BitmapData> picturePart(const platform::DisplayObject* picture, 
   auto data = std::make_shared<BitmapData>(w, h, true, 0x00FFFFFF);
   if (!picture) return data;
   // At its place in the floor, without its own scale or rotation.
-  platform::Matrix m{1, 0, 0, 1, picture->x - x, picture->y - StripBackground::TOP};
+  platform::Matrix m{1, 0, 0, 1, picture->x() - x, picture->y() - StripBackground::TOP};
   data->draw(*picture, m, true);
   data->settleOpaque();
   return data;
@@ -81,8 +81,8 @@ void StripBackground::cut(platform::DisplayObject* dayView, platform::DisplayObj
     night->name = "night";
     auto pair = platform::make<engine::ui::DayNight>(day, night);
     pair->name = "strip" + std::to_string(strips.size() + 1);
-    pair->x = s.x;
-    pair->y = TOP;
+    pair->setX(s.x);
+    pair->setY(TOP);
     strips.push_back({pair, s.x, w});
     // A strip brought near by night gets its night pixels when night is asked for.
     // Weak both ways: the callback must not keep its own owner alive.

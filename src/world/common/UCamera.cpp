@@ -35,7 +35,7 @@ void UCamera::constructed() {
   }
   light_ = getChildByName("light");
   if (light_) {
-    light_->visible = false;
+    light_->setVisible(false);
     light_->mouseEnabled = false;
     if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(light_)) c->mouseChildren = false;
   } else {
@@ -44,8 +44,8 @@ void UCamera::constructed() {
 
   previewData_ = std::make_shared<platform::BitmapData>(PREVIEW_W, PREVIEW_H, true, 0x00000000);
   preview_ = platform::make<platform::Bitmap>(previewData_, true);
-  preview_->x = PREVIEW_X;
-  preview_->y = PREVIEW_Y;
+  preview_->setX(PREVIEW_X);
+  preview_->setY(PREVIEW_Y);
   preview_->mouseEnabled = false;
   // Above the body, below the flash.
   int at = light_ ? getChildIndex(light_) : numChildren();
@@ -53,8 +53,8 @@ void UCamera::constructed() {
 
   slot_ = platform::make<platform::Sprite>();
   slot_->name = "photoSlot";
-  slot_->x = SLOT_X;
-  slot_->y = SLOT_Y;
+  slot_->setX(SLOT_X);
+  slot_->setY(SLOT_Y);
   addChild(slot_);
   slide_ = std::make_shared<platform::ValueObject>();
   (*slide_)["x"] = 0;
@@ -86,8 +86,8 @@ bool UCamera::takePicture() {
   if (busy_) return false;
   busy_ = true;
   if (light_) {
-    light_->visible = true;
-    light_->alpha = 0;
+    light_->setVisible(true);
+    light_->setAlpha(0);
   }
   pushOut();
   app::sound::SoundCtrller::getInstance()->showFx("FX_CAMERA");
@@ -117,7 +117,7 @@ void UCamera::pushOut() {
 }
 
 void UCamera::flashDone() {
-  if (light_) light_->visible = false;
+  if (light_) light_->setVisible(false);
   auto photo = platform::ClassRegistry::instance().create<Photo>(Photo::CLASS_NAME);
   if (!photo) {
     app::log(this, "no photo class; nothing printed");
@@ -125,8 +125,8 @@ void UCamera::flashDone() {
     return;
   }
   photo->setPicture(previewData_->clone());
-  photo->x = PHOTO_X;
-  photo->y = PHOTO_Y;
+  photo->setX(PHOTO_X);
+  photo->setY(PHOTO_Y);
   slot_->addChild(photo);
   setSlotInput(false);
   (*slide_)["x"] = -SLOT_W;
@@ -143,7 +143,7 @@ void UCamera::flashDone() {
                             }});
 }
 
-void UCamera::applySlotWindow() { slot_->scrollRect = platform::Rectangle{(*slide_)["x"], 0, SLOT_W, SLOT_H}; }
+void UCamera::applySlotWindow() { slot_->setScrollRect(platform::Rectangle{(*slide_)["x"], 0, SLOT_W, SLOT_H}); }
 
 void UCamera::slideDone() {
   applySlotWindow();

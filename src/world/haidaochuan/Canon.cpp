@@ -31,7 +31,7 @@ void Canon::handleDrop(engine::vo::TouchedPointItem& item) {
   if (!fruit) return;
   fruit->stopMove();
   fruit->stopFloat();
-  fruit->x = fruit->y = 0;
+  fruit->setPosition(0, 0);
   if (fruit->parent()) fruit->parent()->removeChild(fruit.get());
   queue.push_back(fruit);
 }
@@ -101,24 +101,24 @@ void CanonShot::constructed() {
     auto* canon = dynamic_cast<Canon*>(box);
     if (!canon || !canon->currentFruit) return;
     auto f = canon->currentFruit;
-    f->x = f->y = 0;
-    f->visible = true;
+    f->setPosition(0, 0);
+    f->setVisible(true);
     addChild(f);
   });
 }
 
 void GhostCaptain::constructed() {
   stop();
-  visible = false;
+  setVisible(false);
 }
 
 void GhostCaptain::show() {
-  if (visible) return;
-  visible = true;
+  if (visible()) return;
+  setVisible(true);
   common::awardEgg(app::rewards::CaiDanController::CAI_DAN_GHOST);
   app::sound::SoundCtrller::getInstance()->showFx("FX_GHOST_CAP");
   auto data = app::makePayload();
-  data->setPoint("pt", parent() ? parent()->localToGlobal({x, y}) : platform::Point{x, y});
+  data->setPoint("pt", parent() ? parent()->localToGlobal({x(), y()}) : platform::Point{x(), y()});
   app::ExEvent smoke("ShowSmoke", data, true);
   dispatchEvent(smoke);
 }

@@ -18,7 +18,7 @@ platform::Rectangle rectIn(const platform::DisplayObject& v, const platform::Dis
 }
 void shift(platform::DisplayObject& v, double dx, double dy) {
   if (auto* o = dynamic_cast<InteractiveObj*>(&v)) o->moveBy(dx, dy);
-  else v.x += dx, v.y += dy;
+  else v.setX(v.x() + dx), v.setY(v.y() + dy);
 }
 }  // namespace
 

@@ -40,7 +40,7 @@ void WangYuanJingC::handleDrop(engine::vo::TouchedPointItem& item) {
   if (!p) return;
   auto keep = item.view;
   engine::base::moveInto(*standers_, *p);
-  if (p->y < STAND_Y) p->moveBy(0, STAND_Y - p->y);
+  if (p->y() < STAND_Y) p->moveBy(0, STAND_Y - p->y());
   int view = p->skin() == 1 ? WangYuanJingContent::ELEPHANT_VIEW : p->skin() == 11 ? WangYuanJingContent::RABBIT_VIEW : 0;
   if (!view) return;
   common::awardEgg(app::rewards::CaiDanController::CAI_DAN_R_E_DANCE);
@@ -57,7 +57,7 @@ WangYuanJingContent::WangYuanJingContent() {
 
 void WangYuanJingContent::constructed() {
   stop();
-  visible = false;
+  setVisible(false);
   index = 0;
   if (auto* c = content()) c->gotoAndStop(1);
   else app::log(this, "no content; the telescope shows its frame only");
@@ -67,11 +67,11 @@ void WangYuanJingContent::place() {
   auto* p = parent();
   if (!p) return;
   auto vp = app::ScreenSolution::getInstance()->getViewport(*p);
-  x = vp.x + (vp.width - DESIGN_W) / 2;
+  setX(vp.x + (vp.width - DESIGN_W) / 2);
 }
 
 void WangYuanJingContent::reveal() {
-  visible = true;
+  setVisible(true);
   place();
 }
 
@@ -89,7 +89,7 @@ void WangYuanJingContent::showSpecial(int n) {
 }
 
 void WangYuanJingContent::close() {
-  visible = false;
+  setVisible(false);
   auto s = SoundCtrller::getInstance();
   s->stopFx("FX_DANCER_RABBIT");
   s->stopFx("FX_DANCER_ELEPHANT");
@@ -102,7 +102,7 @@ void WangYuanJingContent::close() {
 }
 
 void WangYuanJingContent::onDown(platform::Event& e) {
-  if (!visible) return;
+  if (!visible()) return;
   e.stopPropagation();
   close();
 }

@@ -29,7 +29,7 @@ void DiaoXiang::constructed() {
     return;
   }
   a->gotoAndStop(1);
-  a->visible = false;
+  a->setVisible(false);
   a->mouseEnabled = false;
   a->mouseChildren = false;
   a->addFrameScript(HIT_FRAME, [this] { onHit(); });
@@ -50,10 +50,10 @@ void DiaoXiang::handleDrop(engine::vo::TouchedPointItem& item) {
   hammer_ = hammer;
   hammer->stopMove();
   engine::base::moveInto(*this, *hammer);
-  hammer->visible = false;
-  a->x = hammer->x + ANI_DX;
-  a->y = hammer->y + ANI_DY;
-  a->visible = true;
+  hammer->setVisible(false);
+  a->setX(hammer->x() + ANI_DX);
+  a->setY(hammer->y() + ANI_DY);
+  a->setVisible(true);
   a->gotoAndPlay(1);
 }
 
@@ -68,8 +68,8 @@ void DiaoXiang::onHit() {
     app::log(this, "no treasure", n, "in the art");
     return;
   }
-  t->x = a->x + OUT_DX;
-  t->y = a->y + OUT_DY;
+  t->setX(a->x() + OUT_DX);
+  t->setY(a->y() + OUT_DY);
   addChild(t);
   flights.push_back({t, 0.5 - platform::random(), -1});
   if (!ticking_) {
@@ -82,13 +82,13 @@ void DiaoXiang::onStrikeEnd() {
   auto keep = self();
   if (auto* a = ani()) {
     a->gotoAndStop(1);
-    a->visible = false;
+    a->setVisible(false);
   }
   striking_ = false;
   common::awardEgg(app::rewards::CaiDanController::CAI_DAN_HAI_DI_SHI_XIANG);
   if (auto h = hammer_.lock()) {
     hammer_.reset();
-    h->visible = true;
+    h->setVisible(true);
     if (h->parent() == this) h->moveByAndRelease({0, 0}, this);
   }
 }
@@ -107,11 +107,11 @@ void DiaoXiang::onTick(app::Payload& tick) {
     }
     auto it = std::find_if(flights.begin(), flights.end(), [&](auto& g) { return g.item.get() == &t; });
     if (it == flights.end()) continue;
-    t.x += it->xspeed * dt;
-    t.y += it->yspeed * dt;
+    t.setX(t.x() + (it->xspeed * dt));
+    t.setY(t.y() + (it->yspeed * dt));
     it->yspeed += Constant::GSPEED * dt;
-    if (t.y > REST_Y && it->yspeed > 0) {
-      t.y = REST_Y;
+    if (t.y() > REST_Y && it->yspeed > 0) {
+      t.setY(REST_Y);
       done.push_back(&t);
       auto item = it->item;
       std::erase_if(flights, [&](auto& g) { return g.item.get() == &t; });

@@ -27,8 +27,8 @@ void FloatContainer::handleDrop(engine::vo::TouchedPointItem& item) {
   auto* obj = dynamic_cast<InteractiveObj*>(view.get());
   platform::Rectangle r = obj ? obj->getValidRect(this) : view->getBounds(this);
   platform::Point d = settle(r);
-  view->x += d.x;
-  view->y += d.y;
+  view->setX(view->x() + d.x);
+  view->setY(view->y() + d.y);
   engine::vo::SortChildren::sort(*this, view.get());
   if (obj) obj->doAction(InteractiveObj::action("waterFloat"));
 }

@@ -25,10 +25,10 @@ void Popos::onAdded(platform::Event& e) {
   for (int i = 0; i < COUNT; ++i) {
     auto b = platform::ClassRegistry::instance().create(BUBBLE);
     if (!b) return;
-    b->x = SPAN_X * random();
-    b->y = START_Y * random();
+    b->setX(SPAN_X * random());
+    b->setY(START_Y * random());
     double speed = 50 + 50 * random();
-    b->scaleX = b->scaleY = 0.3 + random();
+    b->setScale(0.3 + random());
     addChild(b);
     bubbles_.push_back({b, speed});
   }
@@ -38,11 +38,11 @@ void Popos::onTick(app::Payload& tick) {
   if (!isOnStage()) return;
   double dt = tick.number("dt");
   for (auto& b : bubbles_) {
-    b.view->y -= b.speed * dt / 1000;
-    if (b.view->y < TOP_Y) {
-      b.view->y = START_Y;
-      b.view->x = SPAN_X * random();
-      b.view->scaleX = b.view->scaleY = 0.3 + random();
+    b.view->setY(b.view->y() - (b.speed * dt / 1000));
+    if (b.view->y() < TOP_Y) {
+      b.view->setY(START_Y);
+      b.view->setX(SPAN_X * random());
+      b.view->setScale(0.3 + random());
     }
   }
 }

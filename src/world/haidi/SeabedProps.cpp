@@ -130,7 +130,7 @@ void ZhenZhuBeiKe::onOpened() {
     app::log(this, "no doll to give");
     return;
   }
-  doll->x = DOLL_X, doll->y = DOLL_Y;
+  doll->setX(DOLL_X), doll->setY(DOLL_Y);
   home->addChild(doll);
   doll->moveByAndRelease({0, 0}, nullptr);
   auto data = app::makePayload();

@@ -19,7 +19,7 @@ void Frog::constructed() {
   InteractiveObj::constructed();
   gotoAndStop(FRAME_IDLE);
   mouseChildren = false;
-  if (auto* ripple = getChildByName("water")) ripple->visible = false;
+  if (auto* ripple = getChildByName("water")) ripple->setVisible(false);
 }
 
 bool Frog::pressOnBall(const platform::Point& stagePt) const {
@@ -54,9 +54,9 @@ void Frog::doAction(const platform::Value& a) {
   std::string word = actionType(a);
   auto* ripple = getChildByName("water");
   if (word == "SELECTED") {
-    if (ripple) ripple->visible = false;
+    if (ripple) ripple->setVisible(false);
   } else if (word == "InWater") {
-    if (ripple) ripple->visible = true;
+    if (ripple) ripple->setVisible(true);
     if (firstTime) startShow();
   }
 }

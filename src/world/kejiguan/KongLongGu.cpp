@@ -23,7 +23,7 @@ void KongLongGu::constructed() {
       app::log(this, "no bone", nm, "in the art");
       continue;
     }
-    homes[nm] = Point{b->x, b->y};
+    homes[nm] = Point{b->x(), b->y()};
     bones_.push_back(b->self());
     listenPress(*b);
   }
@@ -48,9 +48,9 @@ void KongLongGu::pressed(platform::DisplayObject& item, int touchId, Point pt) {
     return;
   }
   if (isDragged(&item)) return;
-  item.y -= LIFT;
+  item.setY(item.y() - LIFT);
   stopFalling(&item);
-  startDrag(item, touchId, Point{pt.x - item.x, pt.y - item.y});
+  startDrag(item, touchId, Point{pt.x - item.x(), pt.y - item.y()});
 }
 
 void KongLongGu::collapse() {
@@ -64,13 +64,13 @@ void KongLongGu::collapse() {
 }
 
 void KongLongGu::dragMoved(platform::DisplayObject& item, Point offset, Point pt) {
-  item.x = pt.x - offset.x;
-  item.y = pt.y - offset.y;
+  item.setX(pt.x - offset.x);
+  item.setY(pt.y - offset.y);
   Point h = home(item.name);
-  if (Point::distance(Point{item.x, item.y}, h) < SNAP) {
+  if (Point::distance(Point{item.x(), item.y()}, h) < SNAP) {
     app::sound::SoundCtrller::getInstance()->showFx(FX_RIGHT);
-    item.x = h.x;
-    item.y = h.y;
+    item.setX(h.x);
+    item.setY(h.y);
     endDrag(&item);
   }
 }
@@ -93,13 +93,13 @@ void KongLongGu::onTick(app::Payload& data) {
   std::vector<const platform::DisplayObject*> rested;
   for (auto& f : fallList) {
     auto& b = *f.bone;
-    b.y += f.speed * dt;
+    b.setY(b.y() + (f.speed * dt));
     f.speed += g * dt;
     auto r = b.getBounds(this);
     double bottom = r.y + r.height;
     if (bottom > FLOOR && f.speed > 0) {
       f.speed = -BOUNCE * f.speed;
-      b.y -= bottom - FLOOR;
+      b.setY(b.y() - (bottom - FLOOR));
       if (std::abs(f.speed) < g * dt) rested.push_back(&b);
     }
   }

@@ -20,9 +20,9 @@ void PuzzleGame::constructed() {
       app::log(this, "no board", "puzzle" + std::to_string(i), "in the art");
       continue;
     }
-    if (auto* c = b->getChildByName("complete")) c->visible = false;
+    if (auto* c = b->getChildByName("complete")) c->setVisible(false);
     for (int j = 1; j <= slotsOf(i); ++j) {
-      if (auto* s = slot(i, j)) s->visible = false;
+      if (auto* s = slot(i, j)) s->setVisible(false);
       else app::log(this, "board", "puzzle" + std::to_string(i), "has no slot", "o" + std::to_string(j));
     }
   }
@@ -54,27 +54,27 @@ bool PuzzleGame::parsePiece(const std::string& name, int& i, int& j) {
 
 void PuzzleGame::pressed(platform::DisplayObject& item, int touchId, Point pt) {
   if (isDragged(&item)) return;
-  startDrag(item, touchId, Point{pt.x - item.x, pt.y - item.y});
+  startDrag(item, touchId, Point{pt.x - item.x(), pt.y - item.y()});
   setChildIndex(&item, numChildren() - 1);
 }
 
 void PuzzleGame::dragMoved(platform::DisplayObject& item, Point offset, Point pt) {
-  item.x = pt.x - offset.x;
-  item.y = pt.y - offset.y;
+  item.setX(pt.x - offset.x);
+  item.setY(pt.y - offset.y);
   int i = 0, j = 0;
   if (!parsePiece(item.name, i, j)) return;
   auto* b = board(i);
   auto* s = slot(i, j);
   if (!b || !s) return;
   // Boards are neither scaled nor turned, so a slot's point is the two origins added.
-  Point slotPt{b->x + s->x, b->y + s->y};
-  if (Point::distance(Point{item.x, item.y}, slotPt) < SNAP) place(item, *s);
+  Point slotPt{b->x() + s->x(), b->y() + s->y()};
+  if (Point::distance(Point{item.x(), item.y()}, slotPt) < SNAP) place(item, *s);
 }
 
 void PuzzleGame::place(platform::DisplayObject& item, platform::DisplayObject& slotPicture) {
-  slotPicture.visible = true;
+  slotPicture.setVisible(true);
   endDrag(&item);
-  item.visible = false;
+  item.setVisible(false);
   unlistenPress(item);
   app::sound::SoundCtrller::getInstance()->showFx(FX_RIGHT);
   ++placed;

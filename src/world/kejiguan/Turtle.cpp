@@ -15,9 +15,9 @@ void Turtle::doAction(const platform::Value& a) {
   auto* ripple = getChildByName("water");
   if (word == "SELECTED") {
     gotoAndStop(1);
-    if (ripple) ripple->visible = false;
+    if (ripple) ripple->setVisible(false);
   } else if (word == "InWater") {
-    if (ripple) ripple->visible = true;
+    if (ripple) ripple->setVisible(true);
   }
 }
 

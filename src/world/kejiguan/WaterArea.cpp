@@ -77,15 +77,15 @@ void WaterArea::dropPerson(InteractiveObj& person, platform::DisplayObject& view
   if (p.x < SPLIT_X) {
     swims = swimLine.getY(p.x) > p.y;
     engine::base::moveInto(swims ? *water_ : *top_, view);
-    view.x = p.x, view.y = p.y;
+    view.setX(p.x), view.setY(p.y);
   } else {
     swims = p.y < RIGHT_SWIM_Y;
     engine::base::moveInto(swims ? *water_ : *top_, view);
-    view.x = p.x, view.y = p.y;
+    view.setX(p.x), view.setY(p.y);
     if (swims) {
       Rectangle r = person.getValidRect(this);
-      if (r.right() > SWIM_RIGHT) view.x -= r.right() - SWIM_RIGHT;
-      if (r.top() < SWIM_TOP) view.y += SWIM_TOP - r.top();
+      if (r.right() > SWIM_RIGHT) view.setX(view.x() - (r.right() - SWIM_RIGHT));
+      if (r.top() < SWIM_TOP) view.setY(view.y() + (SWIM_TOP - r.top()));
     }
   }
   if (swims) tell(view, "waterFloat");
@@ -96,7 +96,7 @@ void WaterArea::dropItem(platform::DisplayObject& view) {
   // The common start: no further left than the character's limit, at once.
   Point p = engine::base::positionIn(view, *this);
   engine::base::moveInto(*top_, view);
-  if (p.x < LEFT_MOST) view.x += LEFT_MOST - p.x;
+  if (p.x < LEFT_MOST) view.setX(view.x() + (LEFT_MOST - p.x));
   auto* obj = dynamic_cast<InteractiveObj*>(&view);
   if (obj) obj->stopMove();
   Rectangle r = rectIn(view, *this);
@@ -123,7 +123,7 @@ void WaterArea::dropItem(platform::DisplayObject& view) {
   }
   if (inWater) tell(view, "InWater");
   if (obj) obj->moveBy(dx, dy);
-  else view.x += dx, view.y += dy;
+  else view.setX(view.x() + dx), view.setY(view.y() + dy);
   engine::vo::SortChildren::sort(*top_, &view, Point{dx, dy});
 }
 

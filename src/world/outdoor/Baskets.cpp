@@ -87,12 +87,12 @@ void FoodBasket2::handleDrop(engine::vo::TouchedPointItem& item) {
   engine::base::moveInto(*container_, *view);
   auto* skewer = dynamic_cast<ShaoKaoFood*>(view.get());
   if (skewer && skewer->basketInfo) {
-    view->x = skewer->basketInfo->x;
-    view->y = skewer->basketInfo->y;
-    view->rotation = skewer->basketInfo->rotation;
+    view->setX(skewer->basketInfo->x);
+    view->setY(skewer->basketInfo->y);
+    view->setRotation(skewer->basketInfo->rotation);
   } else {
     Rectangle r = validRectIn(*view, *container_);
-    if (r.width > r.height) view->rotation = 90;
+    if (r.width > r.height) view->setRotation(90);
   }
   engine::vo::SortChildren::sort(*container_, view.get());
 }

@@ -38,11 +38,11 @@ void ShaTanItem::uncoverJewel() {
     app::log(this, "no jewel to uncover here");
     return;
   }
-  jewel->x = x + JEWEL_DX;
-  jewel->y = y;
+  jewel->setX(x() + JEWEL_DX);
+  jewel->setY(y());
   home->addChild(jewel);
   auto smoke = app::makePayload();
-  smoke->setPoint("pt", home->localToGlobal({jewel->x, jewel->y}));
+  smoke->setPoint("pt", home->localToGlobal({jewel->x(), jewel->y()}));
   app::ExEvent puff("ShowSmoke", smoke, true);
   dispatchEvent(puff);
   jewel->moveByAndRelease({0, 0});

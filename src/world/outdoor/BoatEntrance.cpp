@@ -62,7 +62,7 @@ void HaiDaoChuanEntrance::handleDrop(engine::vo::TouchedPointItem& item) {
   if (!obj) return;
   auto keep = item.view;
   engine::base::moveInto(*this, *obj);
-  if (obj->y < DECK_Y) obj->moveTo(obj->x, DECK_Y);
+  if (obj->y() < DECK_Y) obj->moveTo(obj->x(), DECK_Y);
   auto data = app::makePayload({{"store", PLACE}});
   data->setObject("person", item.view);
   app::ExEvent in("PersonInDoor", data, true);

@@ -59,8 +59,8 @@ void FruitStore::constructed() {
   addChildAt(personContainer_, std::min(1, numChildren()));
   if (auto vendor = engine::PersonPanel::getInstance()->getPerson(VENDOR_ID)) {
     personContainer_->addChild(vendor);
-    vendor->x = 0;
-    vendor->y = VENDOR_Y;
+    vendor->setX(0);
+    vendor->setY(VENDOR_Y);
   } else {
     app::log(this, "no vendor in the tray");
   }
@@ -85,13 +85,13 @@ void FruitStore::handleDrop(engine::vo::TouchedPointItem& item) {
   auto* obj = dynamic_cast<InteractiveObj*>(view.get());
   if (InteractiveObj::kindOf(view.get()) == app::Constant::TYPE_PERSON) {
     engine::base::moveInto(*personContainer_, *view);
-    if (obj) obj->moveTo(view->x, VENDOR_Y);
+    if (obj) obj->moveTo(view->x(), VENDOR_Y);
     return;
   }
   platform::Rectangle r = validRectIn(*view, *juiceContainer_);
   engine::base::moveInto(*juiceContainer_, *view);
-  double back = backY(view->x);
-  double front = frontY(view->x);
+  double back = backY(view->x());
+  double front = frontY(view->x());
   double dy = 0;
   if (r.bottom() < back) dy = back - r.bottom();
   else if (r.bottom() < front) dy = -HOP;
@@ -112,12 +112,12 @@ void FruitStore::createJucie(int n) {
     return;
   }
   juiceContainer_->addChild(juice);
-  juice->x = x;
-  juice->y = 0;
+  juice->setX(x);
+  juice->setY(0);
   platform::Rectangle r = validRectIn(*juice, *juiceContainer_);
-  juice->y = (y - JUICE_DROP) - r.bottom();
+  juice->setY((y - JUICE_DROP) - r.bottom());
   if (auto* obj = dynamic_cast<InteractiveObj*>(juice.get())) obj->moveBy(0, JUICE_DROP);
-  else juice->y += JUICE_DROP;
+  else juice->setY(juice->y() + JUICE_DROP);
   engine::vo::SortChildren::sort(*juiceContainer_, juice.get(), Point{0, JUICE_DROP});
 }
 

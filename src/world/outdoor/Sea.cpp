@@ -104,8 +104,8 @@ void Sea::handleDrop(engine::vo::TouchedPointItem& item) {
     } else {
       auto* sail = dynamic_cast<FanChuanBan*>(obj);
       board->setBanType(sail ? sail->huaBanType : 1);
-      board->x = obj->x;
-      board->y = obj->y;
+      board->setX(obj->x());
+      board->setY(obj->y());
       obj->stopMove();
       removeChild(obj);
       addChild(board);
@@ -113,7 +113,7 @@ void Sea::handleDrop(engine::vo::TouchedPointItem& item) {
       obj = board.get();
     }
   }
-  Point move = obj->type == Constant::TYPE_PERSON ? pierOffset({obj->x, obj->y})
+  Point move = obj->type == Constant::TYPE_PERSON ? pierOffset({obj->x(), obj->y()})
                                                   : floatOffset(obj->getValidRect(this));
   obj->moveBy(move.x, move.y);
   obj->doAction(InteractiveObj::action("InWater"));

@@ -31,8 +31,8 @@ void Floater::doAction(const platform::Value& a) {
   InteractiveContainer::doAction(a);
   auto word = actionType(a);
   if (auto* w = getChildByName("water")) {
-    if (word == "SELECTED") w->visible = false;
-    else if (word == "InWater") w->visible = true;
+    if (word == "SELECTED") w->setVisible(false);
+    else if (word == "InWater") w->setVisible(true);
   }
 }
 
@@ -47,8 +47,8 @@ namespace {
 void seat(platform::DisplayObjectContainer& p, platform::DisplayObject& rider, Point at) {
   engine::base::moveInto(p, rider);
   if (auto* o = dynamic_cast<InteractiveObj*>(&rider)) o->stopMove();
-  rider.x = at.x;
-  rider.y = at.y;
+  rider.setX(at.x);
+  rider.setY(at.y);
 }
 }  // namespace
 

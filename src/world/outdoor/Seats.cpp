@@ -50,8 +50,8 @@ void DengZi::handleDrop(engine::vo::TouchedPointItem& item) {
   if (!view) return;
   if (container_->numChildren() > 0) pushOut(*container_->getChildAt(0), {0, PUSH_Y}, this);
   engine::base::moveInto(*container_, *view);
-  view->x = 0;
-  view->y = SIT_Y;
+  view->setX(0);
+  view->setY(SIT_Y);
 }
 
 // ---- lounger ----
@@ -76,8 +76,8 @@ void TangYi::onAdded(platform::Event& e) {
     return;
   }
   addChild(sitter);
-  sitter->x = LIE_X;
-  sitter->y = LIE_Y;
+  sitter->setX(LIE_X);
+  sitter->setY(LIE_Y);
 }
 
 bool TangYi::canAcceptItem(const engine::vo::TouchedPointItem& item) {
@@ -94,8 +94,8 @@ void TangYi::handleDrop(engine::vo::TouchedPointItem& item) {
     pushOut(*getChildAt(0), {leftSide ? -PUSH_X : PUSH_X, PUSH_Y}, this);
   }
   engine::base::moveInto(*this, *view);
-  view->x = LIE_X;
-  view->y = LIE_Y;
+  view->setX(LIE_X);
+  view->setY(LIE_Y);
 }
 
 // ---- hammock ----
@@ -137,7 +137,7 @@ void DiaoChuang::handleDrop(engine::vo::TouchedPointItem& item) {
   auto view = item.view;
   if (!view) return;
   engine::base::moveInto(*p_, *view);
-  view->y = lieY(view->x);
+  view->setY(lieY(view->x()));
   if (p_->numChildren() == 1) {
     play();
     listenTicks(true);

@@ -42,7 +42,7 @@ void ShaoKaoLu::constructed() {
 
 void ShaoKaoLu::startFrying() {
   if (checking_) return;
-  if (auto* air = getChildByName("airMc")) air->visible = true;
+  if (auto* air = getChildByName("airMc")) air->setVisible(true);
   ViewAndSound::getInstance()->addItem(self(), SOUND);
   checking_ = true;
   app::Ticker::getInstance()->addListener(&ShaoKaoLu::onTick, this);
@@ -50,7 +50,7 @@ void ShaoKaoLu::startFrying() {
 
 void ShaoKaoLu::onTick(app::Payload&) {
   if (container_->numChildren() > 0) return;
-  if (auto* air = getChildByName("airMc")) air->visible = false;
+  if (auto* air = getChildByName("airMc")) air->setVisible(false);
   checking_ = false;
   app::Ticker::getInstance()->removeListener(&ShaoKaoLu::onTick, this);
   ViewAndSound::getInstance()->removeItem(SOUND);
@@ -64,7 +64,7 @@ bool ShaoKaoLu::canAcceptItem(const engine::vo::TouchedPointItem& item) {
 void ShaoKaoLu::handleDrop(engine::vo::TouchedPointItem& item) {
   auto view = item.view;
   if (!view) return;
-  view->rotation = 0;
+  view->setRotation(0);
   engine::base::moveInto(*container_, *view);
   platform::Rectangle r = validRectIn(*view, *container_);
   double dy = 0;

@@ -40,8 +40,8 @@ void QianShuiTan::constructed() {
   addChildContainer(*persons_);
   if (auto vendor = engine::PersonPanel::getInstance()->getPerson(VENDOR_ID)) {
     persons_->addChild(vendor);
-    vendor->x = VENDOR_X;
-    vendor->y = STAND_Y;
+    vendor->setX(VENDOR_X);
+    vendor->setY(STAND_Y);
   } else {
     app::log(this, "no vendor in the tray");
   }
@@ -72,7 +72,7 @@ void QianShuiTan::handleDrop(engine::vo::TouchedPointItem& item) {
   auto* obj = dynamic_cast<InteractiveObj*>(view.get());
   if (isPerson(view.get())) {
     engine::base::moveInto(*persons_, *view);
-    if (obj) obj->moveTo(view->x, STAND_Y);
+    if (obj) obj->moveTo(view->x(), STAND_Y);
     return;
   }
   engine::base::moveInto(*objects_, *view);
@@ -91,7 +91,7 @@ ZhangPeng::ZhangPeng() {
 
 void ZhangPeng::constructed() {
   addChildAt(container_, 0);
-  if (auto* m = getChildByName("maskView")) container_->mask = m->self();
+  if (auto* m = getChildByName("maskView")) container_->setMask(m->self());
   else app::log(this, "no maskView: the tent shows its guests unmasked");
   if (auto* cover = getChildByName("cover")) {
     cover->mouseEnabled = false;

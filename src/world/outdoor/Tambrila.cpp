@@ -13,7 +13,7 @@ using platform::Point;
 
 void Tambrila::initData() {
   BaseFloor::initData();
-  scrollRect = platform::Rectangle{0, 0, WIDTH, HEIGHT};
+  setScrollRect(platform::Rectangle{0, 0, WIDTH, HEIGHT});
   canSort = true;
   std::shared_ptr<platform::DisplayObjectContainer> things = platform::ClassRegistry::instance().create(CHILD_CONTAINER);
   if (!things) things = platform::make<platform::Sprite>();
@@ -51,13 +51,13 @@ void Tambrila::placeSwitcher() {
   auto* s = switcher();
   if (!s) return;
   auto vp = app::ScreenSolution::getInstance()->getViewport(*this);
-  s->x = world::common::StripBackground::switcherX(vp.right(), vp.width, x, WIDTH, SWITCHER_MARGIN);
+  s->setX(world::common::StripBackground::switcherX(vp.right(), vp.width, x(), WIDTH, SWITCHER_MARGIN));
 }
 
 std::shared_ptr<engine::base::InteractiveObj> Tambrila::dropNew(const char* cls, const Point& at) {
   auto obj = platform::ClassRegistry::instance().create<engine::base::InteractiveObj>(cls);
   if (!obj) return nullptr;
-  obj->x = at.x, obj->y = at.y;
+  obj->setX(at.x), obj->setY(at.y);
   addChild(obj);
   obj->moveByAndRelease({0, 0}, nullptr);
   return obj;

@@ -11,7 +11,7 @@ namespace world::outdoor {
 void YeZi::constructed() { gotoAndStop(1); }
 
 platform::Point YeZi::originOnStage() const {
-  return parent() ? parent()->localToGlobal({x, y}) : platform::Point{x, y};
+  return parent() ? parent()->localToGlobal({x(), y()}) : platform::Point{x(), y()};
 }
 
 void YeZi::doAction(const platform::Value& action) {
@@ -24,7 +24,7 @@ void YeZi::doAction(const platform::Value& action) {
   } else if (word == "Handled") {
     // The drag lift raised it on pick-up; a tap is judged without it.
     double lift = app::ScreenSolution::getInstance()->dragOffsetY;
-    platform::Point o = parent() ? parent()->localToGlobal({x, y - lift}) : platform::Point{x, y - lift};
+    platform::Point o = parent() ? parent()->localToGlobal({x(), y() - lift}) : platform::Point{x(), y() - lift};
     bool quick = platform::Clock::instance().timer() - pressTime_ < TAP_MS;
     if (quick && platform::Point::distance(o, pressPt_) < TAP_DISTANCE) open();
   }

@@ -33,14 +33,14 @@ void HidingPlace::onDown(platform::Event& e) {
   e.stopPropagation();
   auto keep = self();
   auto obj = thing->self();
-  obj->rotation = 0;
+  obj->setRotation(0);
   if (rule_.underFinger) {
     platform::Point at = globalToLocal(common::pressPoint(e));
-    obj->x = at.x, obj->y = at.y;
+    obj->setX(at.x), obj->setY(at.y);
   }
-  if (auto* sparkle = getChildByName("ani")) sparkle->visible = false;
+  if (auto* sparkle = getChildByName("ani")) sparkle->setVisible(false);
   if (rule_.hideAfter) {
-    visible = false;
+    setVisible(false);
     listen(false);
   }
   common::startDrag(*this, obj, e);

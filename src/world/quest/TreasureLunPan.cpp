@@ -31,7 +31,7 @@ void TreasureLunPan::constructed() {
   }
   a->gotoAndStop(1);
   for (int n = 1; n <= STONES; ++n)
-    if (auto* s = socket(n)) s->visible = false;
+    if (auto* s = socket(n)) s->setVisible(false);
   std::weak_ptr<platform::MovieClip> weak = std::static_pointer_cast<platform::MovieClip>(a->self());
   a->addFrameScript(REVEAL_FRAME, [weak] {
     auto c = weak.lock();
@@ -50,14 +50,14 @@ bool TreasureLunPan::canAcceptItem(const engine::vo::TouchedPointItem& item) {
   auto* s = socket(stone->stoneType);
   if (!s) return false;
   platform::Point o = engine::base::positionIn(*stone, *a);
-  return platform::Point::distance(o, {s->x, s->y}) < SOCKET_REACH;
+  return platform::Point::distance(o, {s->x(), s->y()}) < SOCKET_REACH;
 }
 
 void TreasureLunPan::handleDrop(engine::vo::TouchedPointItem& item) {
   auto* stone = dynamic_cast<MagicStone*>(item.view.get());
   if (!stone) return;
   auto keep = item.view;
-  if (auto* s = socket(stone->stoneType)) s->visible = true;
+  if (auto* s = socket(stone->stoneType)) s->setVisible(true);
   // Out of play for good: nothing can press or find it again.
   stone->stopMove();
   stone->stopFloat();

@@ -95,7 +95,7 @@ void CashMachine::onInvoiceDown(platform::Event& e) {
   app::sound::SoundCtrller::getInstance()->showFx("FX_CLICK");
   app::MouseTouch::removeEventListener(*iv, platform::MouseEvent::MOUSE_DOWN,
                                        platform::EventListener(this, &CashMachine::onInvoiceDown));
-  handOut({iv->x, iv->y}, &e);
+  handOut({iv->x(), iv->y()}, &e);
 }
 
 void CashMachine::handOut(Point at, platform::Event* press) {
@@ -107,8 +107,8 @@ void CashMachine::handOut(Point at, platform::Event* press) {
     return;
   }
   invoice->setMoney(money);
-  invoice->x = at.x;
-  invoice->y = at.y;
+  invoice->setX(at.x);
+  invoice->setY(at.y);
   addChild(invoice);
   auto item = std::make_shared<engine::vo::TouchedPointItem>(invoice);
   if (press) {

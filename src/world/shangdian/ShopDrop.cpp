@@ -19,7 +19,7 @@ void takeInto(platform::DisplayObjectContainer& c, platform::DisplayObject& view
   engine::base::moveInto(c, view);
   if (dx != 0 || dy != 0) {
     if (auto* o = dynamic_cast<InteractiveObj*>(&view)) o->moveBy(dx, dy);
-    else view.x += dx, view.y += dy;
+    else view.setX(view.x() + dx), view.setY(view.y() + dy);
   }
   if (sort) engine::vo::SortChildren::sort(c, &view, platform::Point{dx, dy});
 }

@@ -82,7 +82,7 @@ void Chair::handleDrop(TouchedPointItem& item) {
       if (auto* o = dynamic_cast<InteractiveObj*>(s.get())) o->moveByAndRelease({PUSH_OUT, PUSH_OUT}, this);
   engine::base::moveInto(*holder_, *view);
   if (auto* o = dynamic_cast<InteractiveObj*>(view.get())) o->moveTo(SEAT_X, SEAT_Y);
-  else view->x = SEAT_X, view->y = SEAT_Y;
+  else view->setX(SEAT_X), view->setY(SEAT_Y);
 }
 
 // ---- table ----

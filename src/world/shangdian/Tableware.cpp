@@ -49,8 +49,8 @@ void breakInto(InteractiveObj& whole, std::shared_ptr<BrokenItem> shards, std::o
   whole.createBornInfo();
   whole.stopMove();
   // On the line where the fall ends: the step that breaks it has already passed below it.
-  shards->x = whole.x;
-  shards->y = landingY.value_or(whole.y);
+  shards->setX(whole.x());
+  shards->setY(landingY.value_or(whole.y()));
   shards->view = keep;
   p->addChildAt(shards, p->getChildIndex(&whole));
   p->removeChild(&whole);
@@ -126,8 +126,8 @@ void Cup::breakup() {
 void TiaoWeiPing::doAction(const platform::Value& action) {
   InteractiveObj::doAction(action);
   std::string word = actionType(action);
-  if (word == "SELECTED") rotation = TILT;
-  else if (word == "RELEASED" || word == "DragStop") rotation = 0;
+  if (word == "SELECTED") setRotation(TILT);
+  else if (word == "RELEASED" || word == "DragStop") setRotation(0);
 }
 
 }  // namespace world::shangdian

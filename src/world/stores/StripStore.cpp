@@ -32,7 +32,7 @@ void StripStore::placeSwitcher() {
   auto* s = switcher();
   if (!s) return;
   auto vp = app::ScreenSolution::getInstance()->getViewport(*this);
-  s->x = world::common::StripBackground::switcherX(vp.right(), vp.width, x, switcherWidth(), switcherMargin());
+  s->setX(world::common::StripBackground::switcherX(vp.right(), vp.width, x(), switcherWidth(), switcherMargin()));
 }
 
 }  // namespace world::stores

@@ -51,7 +51,7 @@ class BrowserTest : public AdsTest {
     services();
     overlay = CrossPromo::getInstance();
     stage().addChild(overlay);
-    overlay->visible = true;
+    overlay->setVisible(true);
     overlay->openParents();
   }
   platform::BrowserView* view() { return dynamic_cast<platform::BrowserView*>(overlay->parentsView()); }

@@ -165,7 +165,7 @@ TEST_F(FeedTest, ItemsComeInOrderAndTheBadgePictureLoadsFirstOffIOS) {
   ASSERT_EQ(got[0]->numChildren(), 2);
   EXPECT_NE(dynamic_cast<ads::ui::MoreIcon*>(got[0]->getChildAt(0)), nullptr);
   EXPECT_EQ(got[0]->getChildAt(1), got[0]->indicator());
-  EXPECT_DOUBLE_EQ(got[0]->indicator()->scaleX, 0.7);
+  EXPECT_DOUBLE_EQ(got[0]->indicator()->scaleX(), 0.7);
   EXPECT_FALSE(got[0]->mouseEnabled);
 
   // The badge's picture was queued before any icon.
@@ -181,8 +181,8 @@ TEST_F(FeedTest, ItemsComeInOrderAndTheBadgePictureLoadsFirstOffIOS) {
   auto* pic = got[0]->picture();
   ASSERT_NE(pic, nullptr);
   EXPECT_EQ(got[0]->getChildAt(0), pic);
-  EXPECT_DOUBLE_EQ(pic->x, -95);
-  EXPECT_DOUBLE_EQ(pic->y, -95);
+  EXPECT_DOUBLE_EQ(pic->x(), -95);
+  EXPECT_DOUBLE_EQ(pic->y(), -95);
   EXPECT_TRUE(pic->smoothing);
   EXPECT_EQ(got[0]->indicator(), nullptr);
   EXPECT_TRUE(dynamic_cast<ads::ui::MoreIcon*>(got[0]->getChildAt(1))->drawn());

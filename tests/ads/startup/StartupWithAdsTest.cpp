@@ -106,7 +106,7 @@ TEST_F(StartupWithAdsTest, AnIOSTabletRunsTheWholeChain) {
 
   auto overlay = ads::CrossPromo::getInstance();
   auto* column = overlay->column();
-  ASSERT_TRUE(until([&] { return column->visible; }));
+  ASSERT_TRUE(until([&] { return column->visible(); }));
   ASSERT_EQ(column->items().size(), 7u);
   // The first icons load; those below the screen wait.
   ASSERT_TRUE(until([&] { return column->items()[4]->picture() != nullptr; }));

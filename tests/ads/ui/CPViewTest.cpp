@@ -28,11 +28,11 @@ class CPViewTest : public AdsTest {
     for (int i = 0; i < n; ++i) s += std::string(i ? "," : "") + R"({"icon":"i.png","link":"https://apps.test/)" + std::to_string(i) + R"("})";
     CPManager::getInstance()->readFeed(s + "]}");
   }
-  double listY() const { return view->list()->y; }
+  double listY() const { return view->list()->y(); }
   // A stage point on item i's centre.
   platform::Point itemPoint(int i) const {
     auto& it = view->items()[size_t(i)];
-    return view->list()->localToGlobal({it->x, it->y});
+    return view->list()->localToGlobal({it->x(), it->y()});
   }
   std::string at(const platform::Point& p) const { return std::to_string(p.x) + " " + std::to_string(p.y); }
   void drag(double fromY, double toY, int steps) {
@@ -60,42 +60,42 @@ TEST_F(CPViewTest, HugsTheRightEdgeAndRunsTheFullScreenHeight) {
     auto ss = app::ScreenSolution::getInstance();
     if (c.banner > 0) ss->onBannerReceived(1024, c.banner);
     const double sy = c.h / 1080.0, k = sy / ss->scale;
-    EXPECT_DOUBLE_EQ(view->scaleX, ss->scale);
-    EXPECT_DOUBLE_EQ(view->x, c.w - 220 * ss->scale);
-    EXPECT_DOUBLE_EQ(view->y, 10 * sy);
+    EXPECT_DOUBLE_EQ(view->scaleX(), ss->scale);
+    EXPECT_DOUBLE_EQ(view->x(), c.w - 220 * ss->scale);
+    EXPECT_DOUBLE_EQ(view->y(), 10 * sy);
     auto* footer = view->getChildByName("footer");
-    EXPECT_DOUBLE_EQ(view->getChildByName("maskView")->y, 57 * k);
-    EXPECT_DOUBLE_EQ(footer->y, 1019.25 * k);
-    EXPECT_DOUBLE_EQ(view->getChildByName("bg")->scaleY, k);
+    EXPECT_DOUBLE_EQ(view->getChildByName("maskView")->y(), 57 * k);
+    EXPECT_DOUBLE_EQ(footer->y(), 1019.25 * k);
+    EXPECT_DOUBLE_EQ(view->getChildByName("bg")->scaleY(), k);
     // From near the top to near the bottom of the screen, whatever its shape.
     EXPECT_LT(view->getChildByName("bg")->getBounds(nullptr).y, 0.05 * c.h);
     EXPECT_NEAR(footer->getBounds(nullptr).bottom(), c.h, 0.05 * c.h);
-    EXPECT_DOUBLE_EQ(view->list()->x, view->getChildByName("maskView")->x + 85);
-    EXPECT_EQ(view->list()->mask.get(), view->getChildByName("maskView"));
+    EXPECT_DOUBLE_EQ(view->list()->x(), view->getChildByName("maskView")->x() + 85);
+    EXPECT_EQ(view->list()->mask().get(), view->getChildByName("maskView"));
   }
 }
 
 TEST_F(CPViewTest, ShowsOnlyWithIconsAndPlacesThemDownTheList) {
   open();
-  EXPECT_FALSE(view->visible);
+  EXPECT_FALSE(view->visible());
   CPManager::getInstance()->readFeed(R"({"baseUrl":"","apps":[]})");
-  EXPECT_FALSE(view->visible);
+  EXPECT_FALSE(view->visible());
   icons(3);
-  EXPECT_TRUE(view->visible);
+  EXPECT_TRUE(view->visible());
   ASSERT_EQ(view->items().size(), 3u);
   for (int i = 0; i < 3; ++i) {
     auto& it = view->items()[size_t(i)];
-    EXPECT_DOUBLE_EQ(it->x, 0);
-    EXPECT_DOUBLE_EQ(it->y, 145 + 165 * i);
-    EXPECT_DOUBLE_EQ(it->scaleX, 150.0 / 190.0);
+    EXPECT_DOUBLE_EQ(it->x(), 0);
+    EXPECT_DOUBLE_EQ(it->y(), 145 + 165 * i);
+    EXPECT_DOUBLE_EQ(it->scaleX(), 150.0 / 190.0);
   }
   // Three icons fit the window: the list has nowhere to scroll.
   EXPECT_EQ(view->maxY(), 0);
   EXPECT_EQ(view->minY(), 0);
   view->setShown(false);
-  EXPECT_FALSE(view->visible);
+  EXPECT_FALSE(view->visible());
   view->setShown(true);
-  EXPECT_TRUE(view->visible);
+  EXPECT_TRUE(view->visible());
   icons(12);
   EXPECT_DOUBLE_EQ(view->minY(), view->getChildByName("maskView")->height() - (145 + 165 * 12) + 100);
 }

@@ -23,13 +23,13 @@ class CrossPromoTest : public AdsTest {
     overlay = CrossPromo::getInstance();
     stage().addChild(overlay);
     // As the start-up does: visible with the title, anchored from the first fit.
-    overlay->visible = true;
+    overlay->setVisible(true);
     app::ScreenSolution::getInstance()->update(w, h);
   }
   platform::DisplayObject* child(const char* name) const { return overlay->getChildByName(name); }
   bool shown(const char* name) const {
     auto* c = child(name);
-    return c && c->visible && overlay->visible;
+    return c && c->visible() && overlay->visible();
   }
   void resize(int w, int h) {
     stage().resize(w, h);
@@ -48,9 +48,9 @@ TEST_F(CrossPromoTest, MadeHiddenWithOnlyTheTitleButtons) {
   pose("android-phone");
   services();
   auto o = CrossPromo::getInstance();
-  EXPECT_FALSE(o->visible);
-  for (const char* hidden : {"btnBack", "btnMap", "btnMore", "btnHome"}) EXPECT_FALSE(o->getChildByName(hidden)->visible) << hidden;
-  for (const char* on : {"btnParent", "btnPrivacy", "btnCollection"}) EXPECT_TRUE(o->getChildByName(on)->visible) << on;
+  EXPECT_FALSE(o->visible());
+  for (const char* hidden : {"btnBack", "btnMap", "btnMore", "btnHome"}) EXPECT_FALSE(o->getChildByName(hidden)->visible()) << hidden;
+  for (const char* on : {"btnParent", "btnPrivacy", "btnCollection"}) EXPECT_TRUE(o->getChildByName(on)->visible()) << on;
   EXPECT_EQ(o->child<platform::MovieClip>("btnCollection")->currentFrame(), 1);
   EXPECT_NE(o->column(), nullptr);
   EXPECT_FALSE(o->isGame());
@@ -59,16 +59,16 @@ TEST_F(CrossPromoTest, MadeHiddenWithOnlyTheTitleButtons) {
 TEST_F(CrossPromoTest, TitleButtonsKeepToTheirEdges) {
   open(2560, 1080);
   // Bottom-left anchored: the design distances to the left and bottom edges stay.
-  EXPECT_DOUBLE_EQ(child("btnParent")->x, 95);
-  EXPECT_DOUBLE_EQ(child("btnParent")->y, 985);
-  EXPECT_DOUBLE_EQ(child("btnCollection")->x, 85);
+  EXPECT_DOUBLE_EQ(child("btnParent")->x(), 95);
+  EXPECT_DOUBLE_EQ(child("btnParent")->y(), 985);
+  EXPECT_DOUBLE_EQ(child("btnCollection")->x(), 85);
   resize(1920, 1440);
-  EXPECT_DOUBLE_EQ(child("btnParent")->y, 1440 - 95);
-  EXPECT_DOUBLE_EQ(child("btnPrivacy")->y, 1440 - 70);
-  EXPECT_DOUBLE_EQ(child("btnCollection")->y, 100);
+  EXPECT_DOUBLE_EQ(child("btnParent")->y(), 1440 - 95);
+  EXPECT_DOUBLE_EQ(child("btnPrivacy")->y(), 1440 - 70);
+  EXPECT_DOUBLE_EQ(child("btnCollection")->y(), 100);
   resize(960, 540);
-  EXPECT_DOUBLE_EQ(child("btnParent")->scaleX, 0.5);
-  EXPECT_DOUBLE_EQ(child("btnParent")->y, 540 - 95 * 0.5);
+  EXPECT_DOUBLE_EQ(child("btnParent")->scaleX(), 0.5);
+  EXPECT_DOUBLE_EQ(child("btnParent")->y(), 540 - 95 * 0.5);
 }
 
 TEST_F(CrossPromoTest, GameModeKeepsTheCollectionTopRightAndHidesTheTitleButtons) {
@@ -77,7 +77,7 @@ TEST_F(CrossPromoTest, GameModeKeepsTheCollectionTopRightAndHidesTheTitleButtons
   ASSERT_TRUE(shown("cp"));
   overlay->setAsGame(true);
   EXPECT_TRUE(overlay->isGame());
-  EXPECT_TRUE(overlay->visible);
+  EXPECT_TRUE(overlay->visible());
   for (const char* off : {"btnPrivacy", "btnParent", "cp", "btnBack", "btnMore", "btnHome", "btnMap"}) EXPECT_FALSE(shown(off)) << off;
   struct Size {
     int w, h;
@@ -86,8 +86,8 @@ TEST_F(CrossPromoTest, GameModeKeepsTheCollectionTopRightAndHidesTheTitleButtons
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
     resize(s.w, s.h);
     auto ss = app::ScreenSolution::getInstance();
-    EXPECT_NEAR(child("btnCollection")->x, s.w - (1920 - 1833) * ss->scale, 1e-9);
-    EXPECT_NEAR(child("btnCollection")->y, 86 * ss->scale, 1e-9);
+    EXPECT_NEAR(child("btnCollection")->x(), s.w - (1920 - 1833) * ss->scale, 1e-9);
+    EXPECT_NEAR(child("btnCollection")->y(), 86 * ss->scale, 1e-9);
   }
   // A feed that comes in game mode keeps the column hidden.
   ads::CPManager::getInstance()->readFeed(R"({"baseUrl":"","apps":[{"icon":"b","link":"https://b.test"}]})");
@@ -97,7 +97,7 @@ TEST_F(CrossPromoTest, GameModeKeepsTheCollectionTopRightAndHidesTheTitleButtons
   EXPECT_TRUE(shown("btnPrivacy"));
   EXPECT_TRUE(shown("cp"));
   EXPECT_FALSE(shown("btnParent"));
-  EXPECT_NEAR(child("btnCollection")->x, 85 * app::ScreenSolution::getInstance()->scale, 1e-9);
+  EXPECT_NEAR(child("btnCollection")->x(), 85 * app::ScreenSolution::getInstance()->scale, 1e-9);
 }
 
 TEST_F(CrossPromoTest, ShowBackFalseShowsTheBackButtonAndTrueHidesIt) {
@@ -206,7 +206,7 @@ TEST_F(CrossPromoTest, TheCollectionButtonOpensTheCollection) {
   btn->gotoAndStop(2);
   script("tap @btnCollection");
   EXPECT_EQ(btn->currentFrame(), 1);
-  EXPECT_TRUE(app::rewards::RewardsCollection::getInstance()->visible);
+  EXPECT_TRUE(app::rewards::RewardsCollection::getInstance()->visible());
 }
 
 }  // namespace
@@ -227,7 +227,7 @@ TEST_F(CrossPromoTest, TheStoreTagHidesOnlyOnIOSWhateverTheMode) {
     services(1920, 1080);
     overlay = CrossPromo::getInstance();
     stage().addChild(overlay);
-    overlay->visible = true;
+    overlay->setVisible(true);
     frames(1);
     EXPECT_EQ(shown("storeTag"), c.shown);
     overlay->setAsGame(true);

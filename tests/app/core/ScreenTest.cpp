@@ -99,9 +99,9 @@ TEST(ScreenSolution, ViewportInAContainersSpace) {
   stage.resize(2048, 1536);
   auto c = platform::make<platform::Sprite>();
   stage.addChild(c);
-  c->x = 100;
-  c->y = 50;
-  c->scaleX = c->scaleY = 2;
+  c->setX(100);
+  c->setY(50);
+  c->setScale(2);
   auto r = ss->getViewport(*c);
   EXPECT_NEAR(r.x, -50, 1e-9);
   EXPECT_NEAR(r.y, (320 - 50) / 2.0, 1e-9);
@@ -119,8 +119,8 @@ TEST(AutoResize, AnchorsFollowTheirPolicies) {
   stage.addChild(layer);
   auto make = [&](double x, double y) {
     auto b = platform::make<platform::Sprite>();
-    b->x = x;
-    b->y = y;
+    b->setX(x);
+    b->setY(y);
     layer->addChild(b);
     return b;
   };
@@ -135,29 +135,29 @@ TEST(AutoResize, AnchorsFollowTheirPolicies) {
 
   auto ss = ScreenSolution::getInstance();
   ss->update(2560, 1080);  // wide: scale 1, scaleX 4/3
-  EXPECT_NEAR(right->x, 2560 - 100, 1e-9);  // its design distance to the right edge
-  EXPECT_NEAR(left->x, 100, 1e-9);
-  EXPECT_NEAR(plain->x, 960 * 4.0 / 3, 1e-9);
-  EXPECT_NEAR(right->scaleX, 1, 1e-9);
+  EXPECT_NEAR(right->x(), 2560 - 100, 1e-9);  // its design distance to the right edge
+  EXPECT_NEAR(left->x(), 100, 1e-9);
+  EXPECT_NEAR(plain->x(), 960 * 4.0 / 3, 1e-9);
+  EXPECT_NEAR(right->scaleX(), 1, 1e-9);
 
   ss->update(2048, 1536);  // tall: scale 16/15
-  EXPECT_NEAR(right->x, 2048 - 100 * 16.0 / 15, 1e-9);
-  EXPECT_NEAR(right->scaleY, 16.0 / 15, 1e-9);
-  const double bottomGap = 1536 - bottom->y;
+  EXPECT_NEAR(right->x(), 2048 - 100 * 16.0 / 15, 1e-9);
+  EXPECT_NEAR(right->scaleY(), 16.0 / 15, 1e-9);
+  const double bottomGap = 1536 - bottom->y();
   EXPECT_NEAR(bottomGap, 80 * 16.0 / 15, 1e-9);
-  const double plainY = plain->y;
+  const double plainY = plain->y();
 
   ss->onBannerReceived(320, 50);  // band of 320 pixels
-  EXPECT_NEAR(1536 - bottom->y, bottomGap, 1e-9);  // bottom anchored: ignores the band
-  EXPECT_NEAR(plain->y, plainY + 320, 1e-9);       // everything else moves down by it
-  EXPECT_NEAR(right->y, 100 * 64.0 / 45 + 320, 1e-9);
+  EXPECT_NEAR(1536 - bottom->y(), bottomGap, 1e-9);  // bottom anchored: ignores the band
+  EXPECT_NEAR(plain->y(), plainY + 320, 1e-9);       // everything else moves down by it
+  EXPECT_NEAR(right->y(), 100 * 64.0 / 45 + 320, 1e-9);
 
   // Off the stage it stops for good.
   layer->removeChild(right.get());
   layer->addChild(right);
-  right->x = 5;
+  right->setX(5);
   ss->update(1920, 1080);
-  EXPECT_EQ(right->x, 5);
+  EXPECT_EQ(right->x(), 5);
   EXPECT_EQ(ar->target(), nullptr);
 }
 

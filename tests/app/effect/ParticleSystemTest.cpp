@@ -38,7 +38,7 @@ class ParticleSystemTest : public AppTest {
   }
   static int visibleChildren(const ParticleSystem& ps) {
     int n = 0;
-    for (auto& c : ps.children()) n += c->visible ? 1 : 0;
+    for (auto& c : ps.children()) n += c->visible() ? 1 : 0;
     return n;
   }
   // Frames until the system leaves the stage (or the limit); the virtual ms it took.
@@ -60,8 +60,8 @@ TEST_F(ParticleSystemTest, BuildsItsWholePoolUpFrontAndWaitsForStart) {
   auto ps = make("effect::Bubble", {{"maxParticles", 20}});
   ASSERT_EQ(ps->numChildren(), 20);
   for (auto& c : ps->children()) {
-    EXPECT_FALSE(c->visible);
-    EXPECT_TRUE(c->cacheAsBitmap);
+    EXPECT_FALSE(c->visible());
+    EXPECT_TRUE(c->cacheAsBitmap());
   }
   EXPECT_FALSE(ps->mouseEnabled);
   EXPECT_FALSE(ps->mouseChildren);
@@ -98,10 +98,10 @@ TEST_F(ParticleSystemTest, WithTheDefaultsParticlesRiseWithinTheirSpreadAndLiveA
     EXPECT_NEAR(std::hypot(p->speedX(), p->speedY()), 100, 1e-9);
     EXPECT_GE(p->life(), 4650);
     EXPECT_LE(p->life(), 5350);
-    EXPECT_LE(std::abs(p->view()->x - 600), 5);
-    EXPECT_LE(std::abs(p->view()->y - 900), 1);
-    EXPECT_DOUBLE_EQ(p->view()->alpha, 0.8);
-    EXPECT_TRUE(p->view()->visible);
+    EXPECT_LE(std::abs(p->view()->x() - 600), 5);
+    EXPECT_LE(std::abs(p->view()->y() - 900), 1);
+    EXPECT_DOUBLE_EQ(p->view()->alpha(), 0.8);
+    EXPECT_TRUE(p->view()->visible());
   }
   // The pool and the live list always hold every view between them.
   size_t most = 0;
@@ -125,8 +125,8 @@ TEST_F(ParticleSystemTest, EndScaleTwoReachesScaleTwoAtTheEndOfTheLife) {
   auto* first = ps->live().front().get();
   auto view = first->view();
   while (first->lived() < first->life()) frames(1);
-  EXPECT_DOUBLE_EQ(view->scaleX, 2);
-  EXPECT_DOUBLE_EQ(view->scaleY, 2);
+  EXPECT_DOUBLE_EQ(view->scaleX(), 2);
+  EXPECT_DOUBLE_EQ(view->scaleY(), 2);
 }
 
 TEST_F(ParticleSystemTest, AnEmptyEndScaleKeepsTheStartScale) {
@@ -138,7 +138,7 @@ TEST_F(ParticleSystemTest, AnEmptyEndScaleKeepsTheStartScale) {
   for (auto& [v, s] : born) {
     EXPECT_GE(s, 1.0);
     EXPECT_LE(s, 2.0);
-    EXPECT_DOUBLE_EQ(v->scaleX, s);
+    EXPECT_DOUBLE_EQ(v->scaleX(), s);
   }
 }
 
@@ -189,9 +189,9 @@ TEST_F(ParticleSystemTest, WhilePausedParticlesMoveAndDieAndAStoppedSystemWaitsF
   ps->pause(true);
   const size_t n = ps->liveCount();
   auto* p = ps->live().back().get();
-  const double y = p->view()->y;
+  const double y = p->view()->y();
   frames(2);
-  EXPECT_LT(p->view()->y, y);  // still moving
+  EXPECT_LT(p->view()->y(), y);  // still moving
   EXPECT_LE(ps->liveCount(), n);  // nothing new
   ps->stop();
   waitMs(1500);
@@ -248,8 +248,8 @@ TEST_F(ParticleSystemTest, AParticleFallingPastMaxYEndsAtOnceWithoutFading) {
   for (int i = 0; i < 24 * 3; ++i) {
     frames(1);
     for (auto& p : ps->live()) {
-      ASSERT_LE(p->view()->y, 120);  // one past it is gone the same frame
-      ASSERT_DOUBLE_EQ(p->view()->alpha, 0.8 + 0.2 * p->lived() / p->life());  // never fading
+      ASSERT_LE(p->view()->y(), 120);  // one past it is gone the same frame
+      ASSERT_DOUBLE_EQ(p->view()->alpha(), 0.8 + 0.2 * p->lived() / p->life());  // never fading
     }
   }
   EXPECT_GT(ps->liveCount(), 0u);
@@ -300,8 +300,8 @@ TEST_F(ParticleSystemTest, TheEmitterMovesLaterEmissions) {
   waitMs(600);
   int moved = 0, stayed = 0;
   for (auto& p : ps->live()) {
-    if (p->view()->x == 500 && p->view()->y == 250) ++moved;
-    else if (p->view()->x == 0 && p->view()->y == 0) ++stayed;
+    if (p->view()->x() == 500 && p->view()->y() == 250) ++moved;
+    else if (p->view()->x() == 0 && p->view()->y() == 0) ++stayed;
   }
   EXPECT_EQ(stayed, 10);
   EXPECT_GT(moved, 0);

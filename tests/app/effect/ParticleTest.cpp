@@ -43,23 +43,23 @@ int runOut(Particle& p, int dt, int limit = 100000) {
 TEST(ParticleTest, RisesSlowsUnderGravityAndEndsWithItsLife) {
   std::shared_ptr<platform::Sprite> v;
   auto p = make({}, v);
-  EXPECT_DOUBLE_EQ(v->alpha, 0.8);
+  EXPECT_DOUBLE_EQ(v->alpha(), 0.8);
   EXPECT_NEAR(p->speedX(), 0, 1e-9);
   EXPECT_NEAR(p->speedY(), -100, 1e-9);
   for (int i = 0; i < 25; ++i) p->tick(40);  // one second
-  EXPECT_NEAR(v->y, -80.8, 1e-9);  // stepwise: a little past the exact -80
+  EXPECT_NEAR(v->y(), -80.8, 1e-9);  // stepwise: a little past the exact -80
   EXPECT_NEAR(p->speedY(), -60, 1e-9);
-  EXPECT_NEAR(v->alpha, 0.8 + 0.2 / 5, 1e-9);
-  EXPECT_NEAR(v->x, 0, 1e-9);
+  EXPECT_NEAR(v->alpha(), 0.8 + 0.2 / 5, 1e-9);
+  EXPECT_NEAR(v->x(), 0, 1e-9);
   for (int i = 0; i < 100; ++i) p->tick(40);
   EXPECT_EQ(p->lived(), 5000);
   EXPECT_FALSE(p->isOver());
-  EXPECT_DOUBLE_EQ(v->alpha, 1);
+  EXPECT_DOUBLE_EQ(v->alpha(), 1);
   p->tick(40);  // no fade: over with the first tick after the life
   EXPECT_TRUE(p->isOver());
-  const double y = v->y;
+  const double y = v->y();
   p->tick(40);
-  EXPECT_EQ(v->y, y);  // nothing once over
+  EXPECT_EQ(v->y(), y);  // nothing once over
 }
 
 TEST(ParticleTest, AlphaAndScaleLandOnTheirEndValuesWhateverTheTickLength) {
@@ -71,9 +71,9 @@ TEST(ParticleTest, AlphaAndScaleLandOnTheirEndValuesWhateverTheTickLength) {
     s.endAlpha = 0.3;
     auto p = make(s, v);
     while (p->lived() < p->life()) p->tick(dt);
-    EXPECT_DOUBLE_EQ(v->scaleX, 2);
-    EXPECT_DOUBLE_EQ(v->scaleY, 2);
-    EXPECT_DOUBLE_EQ(v->alpha, 0.3);
+    EXPECT_DOUBLE_EQ(v->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(v->scaleY(), 2);
+    EXPECT_DOUBLE_EQ(v->alpha(), 0.3);
     EXPECT_EQ(p->lived(), 5000);
   }
 }
@@ -86,18 +86,18 @@ TEST(ParticleTest, TheFadeStartsFromTheAlphaTheLifeEndedWith) {
   s.fade = 500;
   auto p = make(s, v);
   for (int i = 0; i < 10; ++i) p->tick(100);
-  EXPECT_DOUBLE_EQ(v->alpha, 0.4);
-  const double y = v->y;
+  EXPECT_DOUBLE_EQ(v->alpha(), 0.4);
+  const double y = v->y();
   p->tick(100);
-  EXPECT_NEAR(v->alpha, 0.4 * 400 / 500, 1e-9);
-  EXPECT_EQ(v->y, y);  // fading in place
-  double last = v->alpha;
+  EXPECT_NEAR(v->alpha(), 0.4 * 400 / 500, 1e-9);
+  EXPECT_EQ(v->y(), y);  // fading in place
+  double last = v->alpha();
   for (int i = 0; i < 4; ++i) {
     p->tick(100);
-    EXPECT_LT(v->alpha, last);
-    last = v->alpha;
+    EXPECT_LT(v->alpha(), last);
+    last = v->alpha();
   }
-  EXPECT_DOUBLE_EQ(v->alpha, 0);
+  EXPECT_DOUBLE_EQ(v->alpha(), 0);
   EXPECT_FALSE(p->isOver());
   p->tick(100);
   EXPECT_TRUE(p->isOver());
@@ -105,7 +105,7 @@ TEST(ParticleTest, TheFadeStartsFromTheAlphaTheLifeEndedWith) {
   auto q = make(s, v);
   q->tick(1000);
   q->tick(900);
-  EXPECT_DOUBLE_EQ(v->alpha, 0);
+  EXPECT_DOUBLE_EQ(v->alpha(), 0);
 }
 
 TEST(ParticleTest, ABoundEndsTheParticleOnlyWhenCrossedInItsDirectionOfTravel) {
@@ -138,7 +138,7 @@ TEST(ParticleTest, ABoundEndsTheParticleOnlyWhenCrossedInItsDirectionOfTravel) {
     EXPECT_EQ(p->isOver(), c.over);
     if (c.over) {
       EXPECT_LE(t, 360);  // 30 units at 100 a second, to the tick
-      EXPECT_DOUBLE_EQ(v->alpha, 0.8 + 0.2 * t / 5000);
+      EXPECT_DOUBLE_EQ(v->alpha(), 0.8 + 0.2 * t / 5000);
     }
   }
 }
@@ -151,8 +151,8 @@ TEST(ParticleTest, ALifeOfNothingEndsAtOnceWithoutBadNumbers) {
   auto p = make(s, v);
   p->tick(40);
   EXPECT_TRUE(p->isOver());
-  EXPECT_TRUE(std::isfinite(v->scaleX));
-  EXPECT_TRUE(std::isfinite(v->alpha));
+  EXPECT_TRUE(std::isfinite(v->scaleX()));
+  EXPECT_TRUE(std::isfinite(v->alpha()));
 }
 
 TEST(ParticleConfigTest, GivenSettingsMergeIntoTheDefaults) {

@@ -26,7 +26,7 @@ class HintTest : public AppTest {
     hints = HintController::getInstance();
     hints->init(layer);
   }
-  static Point at(const platform::DisplayObject* o) { return {o->x, o->y}; }
+  static Point at(const platform::DisplayObject* o) { return {o->x(), o->y()}; }
   std::shared_ptr<platform::Sprite> layer;
   std::shared_ptr<HintController> hints;
 };
@@ -40,11 +40,11 @@ TEST_F(HintTest, ATapRequestShowsOnceTheClockHasDeliveredItsDelay) {
   hints->showClick({300, 400}, 300);
   EXPECT_EQ(hints->pending(HintController::CLICK), 1u);
   waitMs(290);
-  EXPECT_TRUE(hints->clickMarker() == nullptr || !hints->clickMarker()->visible);
+  EXPECT_TRUE(hints->clickMarker() == nullptr || !hints->clickMarker()->visible());
   waitMs(60);
   auto* m = hints->clickMarker();
   ASSERT_NE(m, nullptr);
-  EXPECT_TRUE(m->visible);
+  EXPECT_TRUE(m->visible());
   EXPECT_EQ(m->parent(), layer.get());
   EXPECT_EQ(at(m), Point(300, 400));
   EXPECT_TRUE(m->isPlaying());
@@ -64,7 +64,7 @@ TEST_F(HintTest, NoDelayOrANegativeOneShowsAtOnce) {
     hints->showSlide({100, 100}, {400, 100}, c.delay);
     for (auto* m : {hints->clickMarker(), hints->circleMarker(), hints->slideMarker()}) {
       ASSERT_NE(m, nullptr);
-      EXPECT_TRUE(m->visible);
+      EXPECT_TRUE(m->visible());
     }
     for (auto* k : {HintController::CLICK, HintController::SLIDE, HintController::CIRCLE})
       EXPECT_EQ(hints->pending(k), 0u) << k;
@@ -90,11 +90,11 @@ TEST_F(HintTest, RemovingWithAnOwnerDropsOnlyItsPendingRequestsButHidesTheMarker
   hints->showClick({333, 333}, 700);  // no owner
   hints->removeClick(&b);
   auto* m = hints->clickMarker();
-  EXPECT_FALSE(m->visible);  // shown for a, hidden all the same
+  EXPECT_FALSE(m->visible());  // shown for a, hidden all the same
   EXPECT_FALSE(m->isPlaying());
   EXPECT_EQ(hints->pending(HintController::CLICK), 2u);
   waitMs(550);
-  EXPECT_TRUE(m->visible);
+  EXPECT_TRUE(m->visible());
   EXPECT_EQ(at(m), Point(111, 111));
   // With no owner given, only the requests without owner go.
   hints->showClick({444, 444}, 500, &b);
@@ -113,14 +113,14 @@ TEST_F(HintTest, TheCircleMarkerGoesRoundItsCentreOnceASecondOnFrameOne) {
   hints->showCircle(c, 120);
   auto* m = hints->circleMarker();
   ASSERT_NE(m, nullptr);
-  EXPECT_NEAR(m->x, c.x + 120, 1e-9);  // angle 0 at once
-  EXPECT_NEAR(m->y, c.y, 1e-9);
+  EXPECT_NEAR(m->x(), c.x + 120, 1e-9);  // angle 0 at once
+  EXPECT_NEAR(m->y(), c.y, 1e-9);
   double minY = 1e9, maxY = -1e9;
   for (int i = 0; i < 30; ++i) {
     frames(1);
     EXPECT_NEAR(Point::distance(at(m), c), 120, 1e-6);
-    minY = std::min(minY, m->y);
-    maxY = std::max(maxY, m->y);
+    minY = std::min(minY, m->y());
+    maxY = std::max(maxY, m->y());
   }
   EXPECT_LT(minY, c.y - 100);  // it went all the way round
   EXPECT_GT(maxY, c.y + 100);
@@ -134,7 +134,7 @@ TEST_F(HintTest, TheCircleMarkerGoesRoundItsCentreOnceASecondOnFrameOne) {
   hints->removeCircle();
   const Point rest = at(m);
   waitMs(500);
-  EXPECT_FALSE(m->visible);
+  EXPECT_FALSE(m->visible());
   EXPECT_EQ(at(m), rest);
 }
 
@@ -147,25 +147,25 @@ TEST_F(HintTest, TheSlideMarkerRunsFromStartToEndRestsAndStartsAgain) {
   EXPECT_EQ(m->currentFrame(), 1);
   EXPECT_FALSE(m->isPlaying());
   waitMs(250);
-  EXPECT_GT(m->x, s.x + 350);  // eased out: past half way at half time
-  EXPECT_LT(m->x, e.x);
+  EXPECT_GT(m->x(), s.x + 350);  // eased out: past half way at half time
+  EXPECT_LT(m->x(), e.x);
   waitMs(300);
   EXPECT_EQ(at(m), e);  // resting at the end
   waitMs(320);
   EXPECT_EQ(at(m), e);
   // The next run begins again from the start: the first frame back is near it.
-  double before = m->x;
-  for (int i = 0; i < 48 && m->x >= before; ++i) {
-    before = m->x;
+  double before = m->x();
+  for (int i = 0; i < 48 && m->x() >= before; ++i) {
+    before = m->x();
     frames(1);
   }
   EXPECT_EQ(before, e.x);
-  EXPECT_LT(m->x, s.x + 0.2 * (e.x - s.x));
-  EXPECT_EQ(m->y, s.y);
+  EXPECT_LT(m->x(), s.x + 0.2 * (e.x - s.x));
+  EXPECT_EQ(m->y(), s.y);
   hints->removeSlide();
   const Point rest = at(m);
   waitMs(1000);
-  EXPECT_FALSE(m->visible);
+  EXPECT_FALSE(m->visible());
   EXPECT_EQ(at(m), rest);
 }
 
@@ -181,7 +181,7 @@ TEST_F(HintTest, RemoveAllHidesEveryMarkerAndDropsEveryPendingRequest) {
   for (auto* k : {HintController::CLICK, HintController::SLIDE, HintController::CIRCLE})
     EXPECT_EQ(hints->pending(k), 0u) << k;
   waitMs(600);
-  for (auto* m : {hints->clickMarker(), hints->circleMarker(), hints->slideMarker()}) EXPECT_FALSE(m->visible);
+  for (auto* m : {hints->clickMarker(), hints->circleMarker(), hints->slideMarker()}) EXPECT_FALSE(m->visible());
   EXPECT_FALSE(platform::Tweens::isTweening(hints->slideMarker()->self()));
 }
 

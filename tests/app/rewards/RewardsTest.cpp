@@ -57,7 +57,7 @@ class RewardsTest : public AppTest {
 }  // namespace
 
 TEST_F(RewardsTest, FreshInstallShowsEverySlotNotOwned) {
-  EXPECT_FALSE(panel->visible);
+  EXPECT_FALSE(panel->visible());
   for (int i = 1; i <= 12; ++i) {
     ASSERT_NE(slot("x" + std::to_string(i)), nullptr) << i;
     ASSERT_NE(slot("egg" + std::to_string(i)), nullptr) << i;
@@ -69,33 +69,33 @@ TEST_F(RewardsTest, FreshInstallShowsEverySlotNotOwned) {
 
 TEST_F(RewardsTest, AnAwardIsCelebratedSavedAndRememberedAfterARestart) {
   auto* x5 = slot("x5");
-  const double x = x5->x, y = x5->y, rot = x5->rotation;
+  const double x = x5->x(), y = x5->y(), rot = x5->rotation();
   panel->show(RewardsCollection::MEDAL_GREEN);
-  EXPECT_TRUE(panel->visible);
+  EXPECT_TRUE(panel->visible());
   EXPECT_FALSE(panel->clickable());
   EXPECT_EQ(saved("rewards"), platform::Value::array({5}));
   EXPECT_EQ(soundCount("play", "FX_REWARD"), 1);
-  EXPECT_FALSE(part("bg")->visible);
-  EXPECT_FALSE(part("items")->visible);
-  EXPECT_FALSE(part("btnBack")->visible);
+  EXPECT_FALSE(part("bg")->visible());
+  EXPECT_FALSE(part("items")->visible());
+  EXPECT_FALSE(part("btnBack")->visible());
   EXPECT_EQ(x5->parent(), panel.get());
   EXPECT_EQ(x5->currentFrame(), 2);
-  EXPECT_EQ(x5->x, 960);
-  EXPECT_EQ(x5->y, 540);
+  EXPECT_EQ(x5->x(), 960);
+  EXPECT_EQ(x5->y(), 540);
   waitMs(600);
-  EXPECT_NEAR(x5->scaleX, 3, 0.05);  // popped up
+  EXPECT_NEAR(x5->scaleX(), 3, 0.05);  // popped up
   EXPECT_GT(panel->child<MovieClip>("effectMc")->currentFrame(), 1);
 
   celebrate();
   EXPECT_EQ(x5->parent(), items());
-  EXPECT_EQ(x5->x, x);
-  EXPECT_EQ(x5->y, y);
-  EXPECT_EQ(x5->rotation, rot);
-  EXPECT_EQ(x5->scaleX, 1);
+  EXPECT_EQ(x5->x(), x);
+  EXPECT_EQ(x5->y(), y);
+  EXPECT_EQ(x5->rotation(), rot);
+  EXPECT_EQ(x5->scaleX(), 1);
   EXPECT_EQ(panel->celebratedSlot(), nullptr);
-  EXPECT_TRUE(part("bg")->visible && part("items")->visible && part("btnBack")->visible);
+  EXPECT_TRUE(part("bg")->visible() && part("items")->visible() && part("btnBack")->visible());
   EXPECT_TRUE(panel->clickable());
-  EXPECT_TRUE(panel->visible);  // stays open until the back button
+  EXPECT_TRUE(panel->visible());  // stays open until the back button
 
   relaunch();
   EXPECT_TRUE(panel->hasGot(5));
@@ -105,18 +105,18 @@ TEST_F(RewardsTest, AnAwardIsCelebratedSavedAndRememberedAfterARestart) {
 
 TEST_F(RewardsTest, ASecondAwardPutsTheFirstSlotBackAtOnce) {
   auto* x3 = slot("x3");
-  const double x = x3->x, y = x3->y;
+  const double x = x3->x(), y = x3->y();
   panel->show(3);
   waitMs(700);  // mid-celebration: big, at the centre
   panel->show(7);
   EXPECT_EQ(x3->parent(), items());
-  EXPECT_EQ(x3->x, x);
-  EXPECT_EQ(x3->y, y);
-  EXPECT_EQ(x3->scaleX, 1);
+  EXPECT_EQ(x3->x(), x);
+  EXPECT_EQ(x3->y(), y);
+  EXPECT_EQ(x3->scaleX(), 1);
   EXPECT_EQ(x3->currentFrame(), 2);
   EXPECT_EQ(panel->celebratedSlot(), slot("x7"));
   waitMs(300);
-  EXPECT_EQ(x3->x, x);  // the old slot's tweens are gone
+  EXPECT_EQ(x3->x(), x);  // the old slot's tweens are gone
   celebrate();
   EXPECT_EQ(slot("x7")->parent(), items());
   EXPECT_EQ(panel->rewards(), (std::vector<int>{3, 7}));
@@ -124,7 +124,7 @@ TEST_F(RewardsTest, ASecondAwardPutsTheFirstSlotBackAtOnce) {
 
 TEST_F(RewardsTest, MedalIdsWithoutASlotAreIgnored) {
   for (int id : {15, 13, -1}) panel->show(id);
-  EXPECT_FALSE(panel->visible);
+  EXPECT_FALSE(panel->visible());
   EXPECT_TRUE(panel->rewards().empty());
   EXPECT_EQ(saved("rewards"), platform::Value::array());
   EXPECT_EQ(soundCount("play", "FX_REWARD"), 0);
@@ -162,51 +162,51 @@ TEST_F(RewardsTest, SlotsAnswerTapsOnlyOutsideACelebration) {
   panel->show(2);
   waitMs(300);
   script("tap 385 290\n");  // medal slot 1
-  EXPECT_FALSE(part("hintView")->visible);
+  EXPECT_FALSE(part("hintView")->visible());
   celebrate();
   script("tap 385 290\n");
-  EXPECT_TRUE(part("hintView")->visible);
+  EXPECT_TRUE(part("hintView")->visible());
   EXPECT_EQ(hintContent()->currentFrame(), 1);
   script("tap @btnClose\n");
-  EXPECT_FALSE(part("hintView")->visible);
+  EXPECT_FALSE(part("hintView")->visible());
   script("tap 1535 905\n");  // egg slot 12
   EXPECT_EQ(hintContent()->currentFrame(), 24);
   script("tap @btnClose\ntap @btnBack\n");
-  EXPECT_FALSE(panel->visible);
+  EXPECT_FALSE(panel->visible());
   EXPECT_EQ(soundCount("play", "FX_CLOSE_COLLECTION"), 1);
 
   panel->show(0);
-  EXPECT_TRUE(panel->visible);
+  EXPECT_TRUE(panel->visible());
   EXPECT_TRUE(panel->clickable());
-  EXPECT_TRUE(part("btnBack")->visible);
-  EXPECT_NEAR(part("btnBack")->y, -400, 1e-6);  // 500 up from its place, then it drops in
+  EXPECT_TRUE(part("btnBack")->visible());
+  EXPECT_NEAR(part("btnBack")->y(), -400, 1e-6);  // 500 up from its place, then it drops in
   EXPECT_EQ(soundCount("play", "FX_OPEN_COLLECTION"), 1);
   waitMs(1200);
-  EXPECT_NEAR(part("btnBack")->y, 100, 1e-6);
+  EXPECT_NEAR(part("btnBack")->y(), 100, 1e-6);
 }
 
 TEST_F(RewardsTest, TheBannerBandMovesTheBackButtonByItsStagePixels) {
   stage().removeChild(panel.get());
   app::ScreenSolution::getInstance()->update(2048, 1536);
   stage().addChild(panel);
-  const double without = part("btnBack")->y;
+  const double without = part("btnBack")->y();
   app::ScreenSolution::getInstance()->onBannerReceived(320, 50);
-  EXPECT_NEAR(part("btnBack")->y - without, 320 - 160 / (16.0 / 15), 1e-6);
+  EXPECT_NEAR(part("btnBack")->y() - without, 320 - 160 / (16.0 / 15), 1e-6);
   // The term of the band itself is in stage pixels: the panel moved down by 160 (352 - 192),
   // which its own y pulls back in panel units.
-  EXPECT_NEAR(panel->y, 352, 1e-9);
+  EXPECT_NEAR(panel->y(), 352, 1e-9);
 }
 
 TEST_F(RewardsTest, EggsFourAndEightReplayTheirCelebrationsEveryTime) {
   auto cd = CaiDanController::getInstance();
   cd->check(CaiDanController::CAI_DAN_HAI_TUN_HAI_BAO);
-  EXPECT_TRUE(panel->visible);
+  EXPECT_TRUE(panel->visible());
   ASSERT_NE(byClass("ui::HaiTunHaiBao"), nullptr);
   waitMs(3200);  // the show's content reaches its last frame
-  EXPECT_FALSE(panel->visible);
+  EXPECT_FALSE(panel->visible());
   EXPECT_EQ(byClass("ui::HaiTunHaiBao"), nullptr);
   cd->check(CaiDanController::CAI_DAN_HAI_TUN_HAI_BAO);
-  EXPECT_TRUE(panel->visible);
+  EXPECT_TRUE(panel->visible());
   EXPECT_EQ(soundCount("play", "FX_CAI_DAN"), 2);
   EXPECT_EQ(panel->eggs(), std::vector<int>{4});
   EXPECT_EQ(saved("eggs"), platform::Value::array({4}));
@@ -216,13 +216,13 @@ TEST_F(RewardsTest, EggsFourAndEightReplayTheirCelebrationsEveryTime) {
   auto snd = app::sound::SoundCtrller::getInstance();
   snd->showMusic(app::sound::SoundCtrller::MUSIC);
   cd->check(CaiDanController::CAI_DAN_GOU_HUO_DANCE);
-  EXPECT_TRUE(panel->visible);
+  EXPECT_TRUE(panel->visible());
   EXPECT_NEAR(snd->bgVolume(), 0.06, 1e-12);
   EXPECT_TRUE(snd->isPlaying("FX_N_PARTY"));
   waitMs(5000);
   EXPECT_TRUE(snd->isPlaying("FX_N_PARTY"));  // until the child presses
   script("down -9999 400 300\nup -9999 400 300\n");
-  EXPECT_FALSE(panel->visible);
+  EXPECT_FALSE(panel->visible());
   EXPECT_NEAR(snd->bgVolume(), 0.6, 1e-12);
   EXPECT_FALSE(snd->isPlaying("FX_N_PARTY"));
   EXPECT_EQ(byClass("ui::GouHuoWanHui"), nullptr);
@@ -247,7 +247,7 @@ TEST_F(RewardsTest, APressOutsideTheDesignBoxEndsTheParty) {
     ASSERT_NE(byClass("ui::GouHuoWanHui"), nullptr);
     script(std::string("down -9999 ") + c.press + "\nup -9999 " + c.press + "\n");
     EXPECT_EQ(byClass("ui::GouHuoWanHui"), nullptr);
-    EXPECT_FALSE(panel->visible);
+    EXPECT_FALSE(panel->visible());
     EXPECT_FALSE(app::sound::SoundCtrller::getInstance()->isPlaying("FX_N_PARTY"));
   }
 }
@@ -279,15 +279,15 @@ TEST_F(RewardsTest, BrokenArtNeverLeavesThePanelStuck) {
                      "ui::RewardsItems": {"frames": 1, "children": [{"symbol": "ui::MedalSlot1", "name": "x1"}]}})");
   relaunch();
   CaiDanController::getInstance()->check(CaiDanController::CAI_DAN_HAI_TUN_HAI_BAO);
-  EXPECT_FALSE(panel->visible);
+  EXPECT_FALSE(panel->visible());
   EXPECT_EQ(byClass("ui::HaiTunHaiBao"), nullptr);
   panel->show(RewardsCollection::MEDAL_PUZZLE);  // no slot x9 in this art
   EXPECT_TRUE(panel->hasGot(RewardsCollection::MEDAL_PUZZLE));
   waitMs(1200);
-  EXPECT_TRUE(part("btnBack")->visible);
-  EXPECT_TRUE(part("items")->visible);
+  EXPECT_TRUE(part("btnBack")->visible());
+  EXPECT_TRUE(part("items")->visible());
   script("tap @btnBack\n");
-  EXPECT_FALSE(panel->visible);
+  EXPECT_FALSE(panel->visible());
   lib.loadFile(platform::SymbolLibrary::defaultDirectory() + "/app.json");
 }
 

@@ -182,7 +182,7 @@ TEST_F(SoundTest, ViewAndSoundFollowsTheVisibleScreen) {
   auto grill = platform::make<platform::Sprite>();
   grill->graphics.beginFill(0x884400);
   grill->graphics.drawRect(0, 0, 200, 100);
-  grill->x = 500;
+  grill->setX(500);
   world->addChild(grill);
 
   auto vs = app::sound::ViewAndSound::getInstance();
@@ -192,11 +192,11 @@ TEST_F(SoundTest, ViewAndSoundFollowsTheVisibleScreen) {
   EXPECT_TRUE(vs->soundOn("FX_DO_FRY"));
   EXPECT_EQ(soundCount("play", "FX_DO_FRY"), 1);
 
-  world->x = -3000;  // scrolled off the screen
+  world->setX(-3000);  // scrolled off the screen
   frames(1);
   EXPECT_FALSE(vs->soundOn("FX_DO_FRY"));
   EXPECT_FALSE(snd->isPlaying("FX_DO_FRY"));
-  world->x = 0;
+  world->setX(0);
   frames(1);
   EXPECT_TRUE(snd->isPlaying("FX_DO_FRY"));
   EXPECT_EQ(soundCount("play", "FX_DO_FRY"), 2);  // from the beginning again

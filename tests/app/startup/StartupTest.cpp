@@ -143,7 +143,7 @@ TEST_F(StartupTest, OfflineTheChainRunsInOrderAfterTheFiveSecondWait) {
   EXPECT_EQ(r->phase(), Phase::Loading);
   EXPECT_EQ(online->calls, (std::vector<std::string>{"remoteSwitch", "versionCheck:1234567890", "consent",
                                                      "analytics", "initAdmob", "initSplash", "initAds", "houseAds"}));
-  EXPECT_FALSE(online->overlay->visible);
+  EXPECT_FALSE(online->overlay->visible());
   ASSERT_EQ(r->container->numChildren(), 1);
   EXPECT_EQ(r->container->getChildAt(0)->qualifiedName(), "ui::Loading");
   EXPECT_FALSE(r->hintLayer->mouseEnabled);
@@ -157,19 +157,19 @@ TEST_F(StartupTest, OfflineTheChainRunsInOrderAfterTheFiveSecondWait) {
   EXPECT_EQ(online->count("isVersionAvaliable"), 1);
   EXPECT_EQ(online->count("showSplash"), 1);
   EXPECT_EQ(online->calls.back(), "showBanner");
-  EXPECT_TRUE(online->overlay->visible);
+  EXPECT_TRUE(online->overlay->visible());
   EXPECT_EQ(soundCount("play", "SD_BG_GAME"), 1);
   // Bottom up: the network wait (hidden), the slot, the hint layer, the overlay, the panel.
   std::vector<std::string> order;
   for (auto& c : r->children()) order.push_back(c->name.empty() ? c->qualifiedName() : c->name);
   EXPECT_EQ(order, (std::vector<std::string>{"ui::NetworkDetector", "container", "hintLayer",
                                              online->overlay->qualifiedName(), "ui::RewardsCollection"}));
-  EXPECT_FALSE(r->getChildAt(0)->visible);
+  EXPECT_FALSE(r->getChildAt(0)->visible());
   ASSERT_NE(title(), nullptr);
   EXPECT_EQ(r->container->numChildren(), 1);
   EXPECT_EQ(r->curActivity.get(), title());
   EXPECT_EQ(title()->getState(), Constant::STATE_STARTED);
-  EXPECT_FALSE(app::rewards::RewardsCollection::getInstance()->visible);
+  EXPECT_FALSE(app::rewards::RewardsCollection::getInstance()->visible());
 
   // "LoadCompleted" is acted on once.
   r->dispatchEvent("LoadCompleted", true);
@@ -255,7 +255,7 @@ TEST_F(StartupTest, AnEarlyProbeAnswerEndsTheWaitOnce) {
   ASSERT_EQ(r->phase(), Phase::Loading);
   EXPECT_LT(now() - t0, 5000);
   EXPECT_TRUE(detector->ended());
-  EXPECT_FALSE(detector->visible);
+  EXPECT_FALSE(detector->visible());
   EXPECT_EQ(detector->runningMonitors(), 0u);
   // The time-out never fires afterwards, and the chain ran once.
   waitMs(6000);
@@ -278,8 +278,8 @@ TEST_F(StartupTest, TheNetworkWaitTellsItsListenersLastFirstAndOnce) {
   EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
   waitMs(6000);
   EXPECT_EQ(order.size(), 3u);
-  EXPECT_NEAR(detector->scaleX, 1, 1e-9);
-  EXPECT_EQ(detector->x, 960);
+  EXPECT_NEAR(detector->scaleX(), 1, 1e-9);
+  EXPECT_EQ(detector->x(), 960);
 }
 
 // With no probe address configured nothing can answer: the wait ends as soon as it is on the
@@ -290,7 +290,7 @@ TEST_F(StartupTest, WithNoProbeAddressTheWaitEndsAtOnceOffline) {
   auto* r = startApp();
   auto detector = app::ui::NetworkDetector::getInstance();
   EXPECT_TRUE(detector->ended());
-  EXPECT_FALSE(detector->visible);
+  EXPECT_FALSE(detector->visible());
   EXPECT_NE(r->phase(), Phase::NetworkWait);
   EXPECT_LT(now() - t0, 100);
   EXPECT_TRUE(traced("no probe address; going on offline"));
@@ -303,12 +303,12 @@ TEST_F(StartupTest, TheNetworkWaitStaysCentredOnTheStageWhileItShows) {
   auto* r = startApp();
   auto detector = app::ui::NetworkDetector::getInstance();
   ASSERT_EQ(detector->parent(), r);
-  EXPECT_EQ(detector->x, 960);
+  EXPECT_EQ(detector->x(), 960);
   script("resize 1728 972\n");
-  EXPECT_NEAR(detector->scaleX, 0.9, 1e-9);
-  EXPECT_NEAR(detector->scaleY, 0.9, 1e-9);
-  EXPECT_EQ(detector->x, 864);
-  EXPECT_EQ(detector->y, 486);
+  EXPECT_NEAR(detector->scaleX(), 0.9, 1e-9);
+  EXPECT_NEAR(detector->scaleY(), 0.9, 1e-9);
+  EXPECT_EQ(detector->x(), 864);
+  EXPECT_EQ(detector->y(), 486);
   // Its art is centred on its origin, and its backdrop still covers the whole stage.
   const auto b = detector->getBounds(&stage());
   EXPECT_LE(b.x, 0);
@@ -318,7 +318,7 @@ TEST_F(StartupTest, TheNetworkWaitStaysCentredOnTheStageWhileItShows) {
   waitMs(5100);
   ASSERT_TRUE(detector->ended());
   script("resize 1920 1080\n");
-  EXPECT_EQ(detector->x, 864);  // hidden for good: it no longer follows
+  EXPECT_EQ(detector->x(), 864);  // hidden for good: it no longer follows
 }
 
 TEST_F(StartupTest, ThePlayButtonFadesIntoTheWorldOnce) {
@@ -343,17 +343,17 @@ TEST_F(StartupTest, ThePlayButtonFadesIntoTheWorldOnce) {
   EXPECT_EQ(soundCount("play", "FX_PLAY_BTN"), 1);
 
   waitMs(500);
-  EXPECT_FALSE(world->visible);
-  EXPECT_TRUE(titleView->visible);
+  EXPECT_FALSE(world->visible());
+  EXPECT_TRUE(titleView->visible());
   auto cover = r->container->childAt(2);
-  EXPECT_GT(cover->alpha, 0.3);
+  EXPECT_GT(cover->alpha(), 0.3);
   // A deactivate during the fade reaches the world, which is not started yet: no change.
   script("deactivate\n");
   EXPECT_EQ(world->getState(), Constant::STATE_UNSET);
   script("activate\n");
   waitMs(600);
-  EXPECT_TRUE(world->visible);
-  EXPECT_FALSE(titleView->visible);
+  EXPECT_TRUE(world->visible());
+  EXPECT_FALSE(titleView->visible());
   EXPECT_EQ(world->starts, 0);
   waitMs(1000);
   EXPECT_EQ(r->phase(), Phase::World);
@@ -406,15 +406,15 @@ TEST_F(StartupTest, TheTitleFitsItselfUntilItIsStopped) {
   install();
   toPlayButton();
   auto* t = title();
-  EXPECT_NEAR(t->scaleX, 16.0 / 15, 1e-9);
-  EXPECT_NEAR(t->y, 192, 1e-9);
+  EXPECT_NEAR(t->scaleX(), 16.0 / 15, 1e-9);
+  EXPECT_NEAR(t->y(), 192, 1e-9);
   script("resize 2560 1080\n");
-  EXPECT_NEAR(t->scaleX, 1, 1e-9);
-  EXPECT_NEAR(t->x, 320, 1e-9);
+  EXPECT_NEAR(t->scaleX(), 1, 1e-9);
+  EXPECT_NEAR(t->x(), 320, 1e-9);
   EXPECT_FALSE(app::ScreenSolution::getInstance()->isPad);
   pressPlay();
   script("resize 1920 1080\n");
-  EXPECT_NEAR(t->x, 320, 1e-9);  // stopped: it no longer follows
+  EXPECT_NEAR(t->x(), 320, 1e-9);  // stopped: it no longer follows
   EXPECT_EQ(app::ScreenSolution::getInstance()->xOffset, 0);
 }
 
@@ -427,7 +427,7 @@ TEST_F(StartupTest, ClickEffectAndTheWayBackToTheTitle) {
   title()->dispatchEvent(e);
   auto fx = r->childAt(r->numChildren() - 1);
   ASSERT_EQ(fx->qualifiedName(), "TPL_CLICK_EFFECT");
-  EXPECT_EQ(fx->x, 300);
+  EXPECT_EQ(fx->x(), 300);
   EXPECT_FALSE(fx->mouseEnabled);
   waitMs(900);
   EXPECT_NE(r->childAt(r->numChildren() - 1), fx);
@@ -466,14 +466,14 @@ TEST_F(StartupTest, TheOverlaysCollectionButtonOpensThePanelOnTheTitleAndInTheWo
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "title" : "world");
     script("tap @btnCollection\n");
-    EXPECT_TRUE(panel->visible);
+    EXPECT_TRUE(panel->visible());
     EXPECT_EQ(soundCount("play", "FX_OPEN_COLLECTION"), round + 1);
     waitMs(1200);  // the back button has dropped in
     // The panel covers the overlay: a second click lands on the panel, not on the button.
     script("tap @btnCollection\n");
     EXPECT_EQ(soundCount("play", "FX_OPEN_COLLECTION"), round + 1);
     script("tap @btnBack\n");
-    EXPECT_FALSE(panel->visible);
+    EXPECT_FALSE(panel->visible());
     EXPECT_EQ(soundCount("play", "FX_CLOSE_COLLECTION"), round + 1);
     if (round == 0) {
       pressPlay();
@@ -487,7 +487,7 @@ TEST_F(StartupTest, AMedalWonInOneLaunchIsThereInTheNext) {
   startToTitle();
   auto panel = app::rewards::RewardsCollection::getInstance();
   panel->show(app::rewards::RewardsCollection::MEDAL_SEA_EXPLORER);
-  EXPECT_TRUE(panel->visible);
+  EXPECT_TRUE(panel->visible());
   EXPECT_EQ(root()->getChildAt(root()->numChildren() - 1), panel.get());  // above the overlay
   waitMs(2500);
   restart();
@@ -496,5 +496,5 @@ TEST_F(StartupTest, AMedalWonInOneLaunchIsThereInTheNext) {
   panel = app::rewards::RewardsCollection::getInstance();
   EXPECT_TRUE(panel->hasGot(6));
   EXPECT_EQ(panel->child<platform::MovieClip>("items")->child<platform::MovieClip>("x6")->currentFrame(), 2);
-  EXPECT_FALSE(panel->visible);
+  EXPECT_FALSE(panel->visible());
 }

@@ -92,12 +92,12 @@ TEST_F(ShotTest, ScreensDraw) {
   gate->init(v);
   gate->show(cartoons::ParentCheck::Action());
   EXPECT_TRUE(std::filesystem::exists(shot("gate")));
-  v->visible = false;
+  v->setVisible(false);
   auto monitor = cartoons::NetworkMonitor::getInstance();
   host_->addChild(monitor);
   monitor->show();
   monitor->setProgress(300, 1000);
-  if (auto* p = cartoons::part(monitor.get(), "loadingProgressView")) p->visible = true;
+  if (auto* p = cartoons::part(monitor.get(), "loadingProgressView")) p->setVisible(true);
   EXPECT_TRUE(std::filesystem::exists(shot("monitor")));
 }
 

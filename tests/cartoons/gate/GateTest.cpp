@@ -100,7 +100,7 @@ TEST_F(GateTest, QuestionsAreSmallSumsAmongFiveDifferentNumbers) {
     ASSERT_EQ(textOf(part(input, "answerView"), "numTxt")->text, "");
   }
   EXPECT_EQ(addends.size(), 11u);
-  EXPECT_TRUE(g->view()->visible);
+  EXPECT_TRUE(g->view()->visible());
 }
 
 TEST_F(GateTest, OnlyTheRightAnswerRunsTheActionAfterASecond) {
@@ -114,7 +114,7 @@ TEST_F(GateTest, OnlyTheRightAnswerRunsTheActionAfterASecond) {
   pick(true);
   EXPECT_TRUE(calls_.empty());
   waitMs(400);
-  EXPECT_DOUBLE_EQ(input->x, 970);
+  EXPECT_DOUBLE_EQ(input->x(), 970);
   EXPECT_TRUE(g->view()->mouseChildren);
   EXPECT_TRUE(calls_.empty());
   EXPECT_NE(textOf(input, "add1")->text + "+" + textOf(input, "add2")->text, "") << firstAnswer;
@@ -123,11 +123,11 @@ TEST_F(GateTest, OnlyTheRightAnswerRunsTheActionAfterASecond) {
   pick(false);  // during the second nothing can be pressed
   waitMs(700);
   EXPECT_TRUE(calls_.empty());
-  EXPECT_TRUE(g->view()->visible);
+  EXPECT_TRUE(g->view()->visible());
   waitMs(300);
   ASSERT_EQ(calls_.size(), 1u);
   EXPECT_EQ(calls_[0], Value::array({"parentCenter"}));
-  EXPECT_FALSE(g->view()->visible);
+  EXPECT_FALSE(g->view()->visible());
   EXPECT_TRUE(g->view()->mouseChildren);
 }
 
@@ -136,7 +136,7 @@ TEST_F(GateTest, BackClosesWithoutTheActionAndTheNextShowAsksAgain) {
   g->show(recorder());
   auto back = centre(part(g->view().get(), "btnBack"));
   tap(back.x, back.y);
-  EXPECT_FALSE(g->view()->visible);
+  EXPECT_FALSE(g->view()->visible());
   waitMs(2000);
   EXPECT_TRUE(calls_.empty());
   // A pass pending for an earlier request never runs the later one's action.
@@ -147,7 +147,7 @@ TEST_F(GateTest, BackClosesWithoutTheActionAndTheNextShowAsksAgain) {
   waitMs(2000);
   EXPECT_TRUE(calls_.empty());
   EXPECT_EQ(other, 0);
-  EXPECT_TRUE(g->view()->visible);
+  EXPECT_TRUE(g->view()->visible());
 }
 
 TEST_F(GateTest, LoaderPagesOpenOnlyBehindTheGate) {
@@ -158,14 +158,14 @@ TEST_F(GateTest, LoaderPagesOpenOnlyBehindTheGate) {
   host_->addChild(pc->view());
   auto m = ExternalResManager::getInstance();
   m->showParentCenter();
-  EXPECT_TRUE(g->view()->visible);
-  EXPECT_FALSE(pc->view()->visible);
+  EXPECT_TRUE(g->view()->visible());
+  EXPECT_FALSE(pc->view()->visible());
   pick(false);
   waitMs(1500);
-  EXPECT_FALSE(pc->view()->visible);
+  EXPECT_FALSE(pc->view()->visible());
   pick(true);
   waitMs(1100);
-  EXPECT_TRUE(pc->view()->visible);
+  EXPECT_TRUE(pc->view()->visible());
   // Its buttons open the reply's pages outside the app.
   host_->addChild(pc->view());
   // The privacy button lies below the fold of a landscape screen; a tall one shows it.
@@ -178,10 +178,10 @@ TEST_F(GateTest, LoaderPagesOpenOnlyBehindTheGate) {
   gc->init(platform::ClassRegistry::instance().create("cartoons.res::GameCenterView"));
   host_->addChild(gc->view());
   m->showMoreApps();
-  EXPECT_FALSE(gc->view()->visible);
+  EXPECT_FALSE(gc->view()->visible());
   pick(true);
   waitMs(1100);
-  EXPECT_TRUE(gc->view()->visible);
+  EXPECT_TRUE(gc->view()->visible());
 }
 
 TEST_F(GateTest, MoreGamesTilesCoversAndLinks) {
@@ -200,10 +200,10 @@ TEST_F(GateTest, MoreGamesTilesCoversAndLinks) {
     const double xs[] = {0, 978, 0, 978, 0}, ys[] = {0, 0, 394, 394, 788};
     for (int i = 0; i < 5; ++i) {
       auto* tile = part(apps, "app" + std::to_string(i + 1));
-      EXPECT_DOUBLE_EQ(tile->x, xs[i]);
-      EXPECT_DOUBLE_EQ(tile->y, ys[i]);
+      EXPECT_DOUBLE_EQ(tile->x(), xs[i]);
+      EXPECT_DOUBLE_EQ(tile->y(), ys[i]);
     }
-    EXPECT_DOUBLE_EQ(part(content, "rateView")->y, apps->y + apps->height());
+    EXPECT_DOUBLE_EQ(part(content, "rateView")->y(), apps->y() + apps->height());
     platform::EventLog::instance().clear();
     auto* tile2 = part(apps, "app2");
     auto body = at(tile2, 100, 100);
@@ -237,7 +237,7 @@ TEST_F(GateTest, CoversRotateWithWaitFadeOutAndFadeIn) {
     if (gc->step() != steps.back().first) steps.emplace_back(gc->step(), platform::Clock::instance().now());
     if (gc->currentCover() != order.back()) {
       order.push_back(gc->currentCover());
-      EXPECT_DOUBLE_EQ(covers->alpha, 0);
+      EXPECT_DOUBLE_EQ(covers->alpha(), 0);
       EXPECT_EQ(cartoons::frameOf(covers), gc->currentCover() + 1);
     }
   }

@@ -81,12 +81,12 @@ TEST_F(ListTest, OpeningTheListMarksTheFilmAnnounced) {
 TEST_F(ListTest, OpenHidesTheGameMutesAndTurnsTheStageAndCloseRestoresIt) {
   auto game = platform::make<platform::Sprite>();
   auto hiddenBefore = platform::make<platform::Sprite>();
-  hiddenBefore->visible = false;
+  hiddenBefore->setVisible(false);
   host_->addChild(game);
   host_->addChild(hiddenBefore);
   auto mc = MoviesController::getInstance();
   mc->show();  // not ready: nothing
-  EXPECT_TRUE(game->visible);
+  EXPECT_TRUE(game->visible());
   mc = loadFeature(4);
   struct Case {
     const char* before;
@@ -100,17 +100,17 @@ TEST_F(ListTest, OpenHidesTheGameMutesAndTurnsTheStageAndCloseRestoresIt) {
     StageOrientation::set(c.before);
     mc->show();
     EXPECT_EQ(StageOrientation::get(), c.open);
-    EXPECT_FALSE(game->visible);
+    EXPECT_FALSE(game->visible());
     EXPECT_TRUE(sound->isVideoMute);
     auto list = MovieList::getInstance()->view();
     EXPECT_EQ(list->parent(), host_.get());
-    EXPECT_TRUE(list->visible);
+    EXPECT_TRUE(list->visible());
     // The list's back button closes the feature.
     auto p = centre(part(part(list.get(), "content"), "btnBack"));
     tap(p.x, p.y);
     EXPECT_EQ(list->parent(), nullptr);
-    EXPECT_TRUE(game->visible);
-    EXPECT_FALSE(hiddenBefore->visible);
+    EXPECT_TRUE(game->visible());
+    EXPECT_FALSE(hiddenBefore->visible());
     EXPECT_FALSE(sound->isVideoMute);
     EXPECT_EQ(StageOrientation::get(), c.before);
   }
@@ -122,16 +122,16 @@ TEST_F(ListTest, PagesTabsAndItemsFollowTheFilmsAndTheLimit) {
   auto* content = part(list->view().get(), "content");
   auto* groups = part(content, "groupList");
   ASSERT_EQ(list->pageCount(), 2);
-  EXPECT_TRUE(list->pages()[0]->visible);
-  EXPECT_FALSE(list->pages()[1]->visible);
+  EXPECT_TRUE(list->pages()[0]->visible());
+  EXPECT_FALSE(list->pages()[1]->visible());
   EXPECT_EQ(textOf(part(groups, "b1"), "txt")->text, "1-12");
   EXPECT_EQ(textOf(part(groups, "b2"), "txt")->text, "13-20");
   EXPECT_EQ(textOf(part(groups, "b1"), "txt")->textColor, MovieList::TAB_ON);
   EXPECT_EQ(textOf(part(groups, "b2"), "txt")->textColor, MovieList::TAB_OFF);
   EXPECT_EQ(cartoons::frameOf(part(part(groups, "b1"), "bg")), 1);
   EXPECT_EQ(cartoons::frameOf(part(part(groups, "b2"), "bg")), 2);
-  EXPECT_FALSE(part(groups, "b3")->visible);
-  EXPECT_FALSE(part(groups, "b4")->visible);
+  EXPECT_FALSE(part(groups, "b3")->visible());
+  EXPECT_FALSE(part(groups, "b4")->visible());
   EXPECT_EQ(list->pages()[0]->numChildren(), 12);
   EXPECT_EQ(list->pages()[1]->numChildren(), 9);  // eight films and the tile
   EXPECT_EQ(list->pages()[1]->getChildAt(8)->name, "toBeContinued");
@@ -160,8 +160,8 @@ TEST_F(ListTest, TapsOpenFilmsAndSwitchPages) {
   EXPECT_EQ(list->currentPage(), 0);
   tap(b2.x, b2.y);
   EXPECT_EQ(list->currentPage(), 1);
-  EXPECT_FALSE(list->pages()[0]->visible);
-  EXPECT_TRUE(list->pages()[1]->visible);
+  EXPECT_FALSE(list->pages()[0]->visible());
+  EXPECT_TRUE(list->pages()[1]->visible());
   EXPECT_EQ(textOf(part(groups, "b2"), "txt")->textColor, MovieList::TAB_ON);
   EXPECT_EQ(cartoons::frameOf(part(part(groups, "b1"), "bg")), 2);
   auto tile = centre(list->pages()[1]->getChildByName("toBeContinued"));
@@ -181,9 +181,9 @@ TEST_F(ListTest, BoundCartoonButtonLogsAndOpens) {
   auto button = stageButton(0, 0);
   auto mc = MoviesController::getInstance();
   mc->bindVideoBtn(button);
-  EXPECT_FALSE(button->visible);
+  EXPECT_FALSE(button->visible());
   mc = loadFeature(3);
-  EXPECT_TRUE(button->visible);
+  EXPECT_TRUE(button->visible());
   tap(50, 50);
   EXPECT_TRUE(traced("点击动画片按钮"));
   EXPECT_TRUE(mc->isOpen());
@@ -224,7 +224,7 @@ class SlideTest : public CartoonsTest, public cartoons::ISlideClient {
     sheet_->graphics.beginFill(0x3366ff);
     sheet_->graphics.drawRect(0, 0, 400, 3000);
     frame_->addChild(sheet_);
-    frame_->x = 100;
+    frame_->setX(100);
     host_->addChild(frame_);
     slide_ = cartoons::SlideCtrller::make(sheet_.get(), "y", 0, minVal, maxVal);
     slide_->client = this;
@@ -238,12 +238,12 @@ TEST_F(SlideTest, FlingSlowsByAFactorEachTickAndStopsUnderTenUnitsASecond) {
   EXPECT_NEAR(slide_->speed(), 2, 1e-9);
   release(200, 500 - 1000.0 / 24 * 2);
   int ticks = 1;  // the release's frame ticked once
-  double last = sheet_->y;
+  double last = sheet_->y();
   while (slide_->flinging() && ticks < 100) {
     frames(1);
     ++ticks;
-    EXPECT_LT(sheet_->y, last);
-    last = sheet_->y;
+    EXPECT_LT(sheet_->y(), last);
+    last = sheet_->y();
   }
   EXPECT_EQ(ticks, 15);
   ASSERT_EQ(touches_.size(), 1u);
@@ -254,11 +254,11 @@ TEST_F(SlideTest, PastABoundItFollowsAtHalfRateAndSpringsBackWithoutAFling) {
   make(-1000, 0);
   press(200, 300);
   move(200, 500);
-  EXPECT_DOUBLE_EQ(sheet_->y, 100);
+  EXPECT_DOUBLE_EQ(sheet_->y(), 100);
   release(200, 500);
   EXPECT_FALSE(slide_->flinging());
   waitMs(350);
-  EXPECT_DOUBLE_EQ(sheet_->y, 0);
+  EXPECT_DOUBLE_EQ(sheet_->y(), 0);
   // A fling that reaches a bound stops exactly on it; a release off the sheet still ends the drag.
   press(200, 800);
   move(200, 700);
@@ -267,7 +267,7 @@ TEST_F(SlideTest, PastABoundItFollowsAtHalfRateAndSpringsBackWithoutAFling) {
   EXPECT_EQ(touches_.size(), 2u);
   waitMs(2000);
   EXPECT_FALSE(slide_->flinging());
-  EXPECT_DOUBLE_EQ(sheet_->y, -1000);
+  EXPECT_DOUBLE_EQ(sheet_->y(), -1000);
 }
 
 }  // namespace
@@ -282,8 +282,8 @@ TEST_F(ListTest, PopupShownTwiceMidwayStillGrowsToItsLaidOutScale) {
   waitMs(200);
   hint->show();
   waitMs(700);
-  EXPECT_DOUBLE_EQ(view->scaleX, 1);
-  EXPECT_DOUBLE_EQ(view->x, 960);
+  EXPECT_DOUBLE_EQ(view->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(view->x(), 960);
 }
 
 }  // namespace
@@ -304,16 +304,16 @@ TEST_F(ListTest, OpeningAnOpenListDoesNothing) {
   tap(1750, 950);
   auto list = MovieList::getInstance()->view();
   EXPECT_EQ(list->parent(), host_.get());
-  EXPECT_TRUE(list->visible);
-  EXPECT_FALSE(game->visible);
+  EXPECT_TRUE(list->visible());
+  EXPECT_FALSE(game->visible());
   auto p = centre(part(part(list.get(), "content"), "btnBack"));
   tap(p.x, p.y);
   EXPECT_FALSE(mc->isOpen());
-  EXPECT_TRUE(game->visible);
+  EXPECT_TRUE(game->visible());
   EXPECT_FALSE(app::sound::SoundCtrller::getInstance()->isVideoMute);
   // And it opens again as the first time.
   tap(1750, 950);
-  EXPECT_TRUE(list->visible);
+  EXPECT_TRUE(list->visible());
   EXPECT_EQ(list->parent(), host_.get());
   mc->unbindVideoBtn();
   stage().removeChild(button.get());

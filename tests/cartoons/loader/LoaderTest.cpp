@@ -118,7 +118,7 @@ TEST_F(LoaderTest, ReplyLoadsTheResourceFileWithProgressAndOpensThePagesButNotTh
   auto monitor = NetworkMonitor::getInstance();
   EXPECT_EQ(monitor->parent(), m->content().get());
   EXPECT_EQ(m->content()->parent(), host_.get());
-  EXPECT_FALSE(monitor->visible);
+  EXPECT_FALSE(monitor->visible());
   ASSERT_TRUE(until([&] { return m->isResReady; }));
   EXPECT_EQ(m->loadStep, 2);
   EXPECT_EQ(m->getRateURL(), "https://rate.example/app");
@@ -136,7 +136,7 @@ TEST_F(LoaderTest, ReplyLoadsTheResourceFileWithProgressAndOpensThePagesButNotTh
   // The progress view reports the file's size once the host has been found.
   auto* progress = cartoons::part(monitor.get(), "loadingProgressView");
   ASSERT_TRUE(progress);
-  EXPECT_TRUE(progress->visible);
+  EXPECT_TRUE(progress->visible());
   const std::string size = std::to_string(std::string(RES).size());
   EXPECT_EQ(cartoons::textOf(progress, "totalTxt")->text, "/" + size);
   EXPECT_EQ(cartoons::textOf(progress, "progressTxt")->text, "100%");
@@ -185,7 +185,7 @@ TEST_F(LoaderTest, BrokenRepliesGetTheirFallbacks) {
   EXPECT_EQ(server.hits("/res.json"), 0);
   EXPECT_FALSE(m->isResReady);
   m->showMoreApps();
-  EXPECT_TRUE(NetworkMonitor::getInstance()->visible);
+  EXPECT_TRUE(NetworkMonitor::getInstance()->visible());
   waitMs(20000);
   EXPECT_EQ(server.hits("/appinfo/getinfo/"), 1);
 
@@ -216,9 +216,9 @@ TEST_F(LoaderTest, PagesBeforeTheResourceFileShowTheMonitorWhichHidesByItself) {
   ASSERT_TRUE(until([&] { return m->loadStep == 2; }));
   m->showMoreApps();
   auto monitor = NetworkMonitor::getInstance();
-  EXPECT_TRUE(monitor->visible);
+  EXPECT_TRUE(monitor->visible());
   ASSERT_TRUE(until([&] { return m->isResReady; }));
-  EXPECT_FALSE(monitor->visible);
+  EXPECT_FALSE(monitor->visible());
 }
 
 class MonitorTest : public CartoonsTest {
@@ -241,33 +241,33 @@ TEST_F(MonitorTest, WaitsWithHintAndRetryUntilTheHostAnswers) {
   auto* hint = cartoons::part(monitor.get(), "hintView");
   auto* wait = cartoons::part(monitor.get(), "waitView");
   ASSERT_TRUE(hint && wait);
-  ASSERT_TRUE(until([&] { return hint->visible; }));
-  EXPECT_FALSE(wait->visible);
+  ASSERT_TRUE(until([&] { return hint->visible(); }));
+  EXPECT_FALSE(wait->visible());
   // Retry shows the wait for 5 s, then the hint again.
   auto p = centre(cartoons::part(hint, "retryBtn"));
   tap(p.x, p.y);
-  EXPECT_FALSE(hint->visible);
-  EXPECT_TRUE(wait->visible);
+  EXPECT_FALSE(hint->visible());
+  EXPECT_TRUE(wait->visible());
   waitMs(4800);
-  EXPECT_TRUE(wait->visible);
+  EXPECT_TRUE(wait->visible());
   waitMs(300);
-  EXPECT_FALSE(wait->visible);
-  EXPECT_TRUE(hint->visible);
+  EXPECT_FALSE(wait->visible());
+  EXPECT_TRUE(hint->visible());
   // The host answers during a second wait: the wait ends at once.
   tap(p.x, p.y);
   server.route("/", Reply(200, "ok"));
   ASSERT_TRUE(until([&] { return ok == 1; }));
   EXPECT_TRUE(monitor->found());
-  EXPECT_FALSE(hint->visible);
-  EXPECT_FALSE(wait->visible);
-  EXPECT_TRUE(cartoons::part(monitor.get(), "loadingProgressView")->visible);
+  EXPECT_FALSE(hint->visible());
+  EXPECT_FALSE(wait->visible());
+  EXPECT_TRUE(cartoons::part(monitor.get(), "loadingProgressView")->visible());
   waitMs(6000);
-  EXPECT_FALSE(hint->visible);
+  EXPECT_FALSE(hint->visible());
   EXPECT_EQ(ok, 1);
   // Close only hides the overlay.
   auto c = centre(cartoons::part(monitor.get(), "btnClose"));
   tap(c.x, c.y);
-  EXPECT_FALSE(monitor->visible);
+  EXPECT_FALSE(monitor->visible());
 }
 
 TEST_F(MonitorTest, ProgressNeedsATotalAndShowsBytesAndPercent) {
@@ -290,14 +290,14 @@ TEST_F(MonitorTest, LayoutFollowsTheFit) {
   host_->addChild(monitor);
   auto ss = app::ScreenSolution::getInstance();
   auto* close = cartoons::part(monitor.get(), "btnClose");
-  EXPECT_DOUBLE_EQ(close->scaleX, ss->scale);
-  EXPECT_DOUBLE_EQ(close->x, 90 * ss->scale);
-  EXPECT_DOUBLE_EQ(close->y, ss->yPlaceHolder + 86 * ss->scale);
+  EXPECT_DOUBLE_EQ(close->scaleX(), ss->scale);
+  EXPECT_DOUBLE_EQ(close->x(), 90 * ss->scale);
+  EXPECT_DOUBLE_EQ(close->y(), ss->yPlaceHolder + 86 * ss->scale);
   auto* hint = cartoons::part(monitor.get(), "hintView");
-  EXPECT_DOUBLE_EQ(hint->x, 1024);
-  EXPECT_DOUBLE_EQ(hint->y, ss->curH / 2);
+  EXPECT_DOUBLE_EQ(hint->x(), 1024);
+  EXPECT_DOUBLE_EQ(hint->y(), ss->curH / 2);
   ss->update(1920, 1080);
-  EXPECT_DOUBLE_EQ(hint->x, 960);
+  EXPECT_DOUBLE_EQ(hint->x(), 960);
 }
 
 }  // namespace

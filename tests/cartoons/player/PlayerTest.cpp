@@ -89,7 +89,7 @@ TEST_F(PlayerTest, BarFadesAfterFiveIdleSecondsAndAPressOnlyBringsItBack) {
   waitMs(700);
   EXPECT_EQ(vp_->uiStatus(), VPlayerAndroid::UI_STATUS_HIDE);
   EXPECT_EQ(hides, 1);
-  EXPECT_DOUBLE_EQ(bar->alpha, 0);
+  EXPECT_DOUBLE_EQ(bar->alpha(), 0);
   EXPECT_FALSE(view_->mouseChildren);
   // The press that reveals it reaches no button: the film keeps playing.
   clickPlay();
@@ -97,7 +97,7 @@ TEST_F(PlayerTest, BarFadesAfterFiveIdleSecondsAndAPressOnlyBringsItBack) {
   EXPECT_EQ(vp_->uiStatus(), VPlayerAndroid::UI_STATUS_NORMAL);
   EXPECT_EQ(shows, 1);
   waitMs(600);
-  EXPECT_DOUBLE_EQ(bar->alpha, 1);
+  EXPECT_DOUBLE_EQ(bar->alpha(), 1);
   // Pausing keeps it up.
   clickPlay();
   ASSERT_TRUE(until([&] { return playFrame() == 1; }, 20));
@@ -123,12 +123,12 @@ TEST_F(PlayerTest, KnobDragPausesThenSeeksAndGoesOnUnlessTheUserPaused) {
     ASSERT_TRUE(until([&] { return vp_->stream()->paused(); }, 20));
     move(p.x + 462, p.y);
     // While dragged the fill ends half a knob right of the knob's x.
-    EXPECT_NEAR(fill->x + fill->width(), thumb->x + 0.5 * thumb->width(), 1e-6);
+    EXPECT_NEAR(fill->x() + fill->width(), thumb->x() + 0.5 * thumb->width(), 1e-6);
     move(p.x + 5000, p.y);
-    EXPECT_DOUBLE_EQ(thumb->x, vp_->bar()->thumbMax);
+    EXPECT_DOUBLE_EQ(thumb->x(), vp_->bar()->thumbMax);
     move(p.x + 462, p.y);
     release(p.x + 462, p.y);
-    const double share = (thumb->x - vp_->bar()->thumbMin) / (vp_->bar()->thumbMax - vp_->bar()->thumbMin);
+    const double share = (thumb->x() - vp_->bar()->thumbMin) / (vp_->bar()->thumbMax - vp_->bar()->thumbMin);
     ASSERT_TRUE(until([&] { return !loadingUp() && std::abs(vp_->stream()->time() - share * 60) < 0.5; }, 20));
     frames(3);
     EXPECT_EQ(vp_->stream()->paused(), userPaused);
@@ -193,15 +193,15 @@ class FullScreenTest : public PlayerTest {
 };
 
 TEST_F(FullScreenTest, FullScreenFitsTheFilmAndLeavingRestoresEverything) {
-  view_->x = 100;
-  view_->y = 40;
-  view_->scaleX = view_->scaleY = 0.9;
+  view_->setX(100);
+  view_->setY(40);
+  view_->setScale(0.9);
   vp_->layout(0.9);
   const auto rectBefore = vp_->videoRect();
   auto* bar = part(view_.get(), "ctrlBar");
   auto* thumb = part(bar, "thumb");
   auto* bg = part(view_.get(), "vpBg");
-  const double barX = bar->x, barY = bar->y, bgW = bg->width();
+  const double barX = bar->x(), barY = bar->y(), bgW = bg->width();
   vp_->bar()->setProgress(0.25);
   const double knobW = thumb->width();
   int full = 0, normal = 0;
@@ -214,26 +214,26 @@ TEST_F(FullScreenTest, FullScreenFitsTheFilmAndLeavingRestoresEverything) {
   EXPECT_DOUBLE_EQ(r.width, 2048);
   EXPECT_DOUBLE_EQ(r.height, 1152);
   EXPECT_DOUBLE_EQ(r.y, 192);
-  EXPECT_DOUBLE_EQ(bar->y, 1536 - 157 * 2048.0 / 1920);
-  EXPECT_DOUBLE_EQ(view_->scaleX, 1);
-  EXPECT_DOUBLE_EQ(bg->alpha, 0);
+  EXPECT_DOUBLE_EQ(bar->y(), 1536 - 157 * 2048.0 / 1920);
+  EXPECT_DOUBLE_EQ(view_->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(bg->alpha(), 0);
   const double s = 2048.0 / 1920;
   EXPECT_DOUBLE_EQ(vp_->bar()->thumbMin, 213 * s);
   EXPECT_NEAR(vp_->bar()->thumbMax, 213 * s + 1560 * s - thumb->width(), 1e-9);
-  EXPECT_NEAR((thumb->x - vp_->bar()->thumbMin) / (vp_->bar()->thumbMax - vp_->bar()->thumbMin), 0.25, 1e-9);
+  EXPECT_NEAR((thumb->x() - vp_->bar()->thumbMin) / (vp_->bar()->thumbMax - vp_->bar()->thumbMin), 0.25, 1e-9);
   vp_->bar()->toggleFullScreen();
   EXPECT_EQ(normal, 1);
-  EXPECT_DOUBLE_EQ(view_->x, 100);
-  EXPECT_DOUBLE_EQ(view_->scaleX, 0.9);
-  EXPECT_DOUBLE_EQ(bar->x, barX);
-  EXPECT_DOUBLE_EQ(bar->y, barY);
+  EXPECT_DOUBLE_EQ(view_->x(), 100);
+  EXPECT_DOUBLE_EQ(view_->scaleX(), 0.9);
+  EXPECT_DOUBLE_EQ(bar->x(), barX);
+  EXPECT_DOUBLE_EQ(bar->y(), barY);
   EXPECT_DOUBLE_EQ(bg->width(), bgW);
-  EXPECT_DOUBLE_EQ(bg->alpha, 1);
+  EXPECT_DOUBLE_EQ(bg->alpha(), 1);
   EXPECT_DOUBLE_EQ(vp_->videoRect().y, rectBefore.y);
   EXPECT_DOUBLE_EQ(vp_->bar()->thumbMin, 213);
   EXPECT_NEAR(vp_->bar()->thumbMax, 213 + 924 - knobW, 1e-9);
   vp_->bar()->setProgress(1);
-  EXPECT_NEAR(thumb->x + knobW, 213 + 924, 1e-9);
+  EXPECT_NEAR(thumb->x() + knobW, 213 + 924, 1e-9);
 }
 
 }  // namespace

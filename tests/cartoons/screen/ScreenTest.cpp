@@ -38,7 +38,7 @@ class ScreenTest : public CartoonsViewsTest {
   static double centredValue(MoviePlay& mp, int n) {
     auto& it = mp.strip()->items()[size_t(n - 1)];
     auto* sc = mp.strip()->scroller();
-    return std::clamp(1080 / 2 - (it->y + it->height() / 2), sc->minVal, sc->maxVal);
+    return std::clamp(1080 / 2 - (it->y() + it->height() / 2), sc->minVal, sc->maxVal);
   }
 };
 
@@ -51,7 +51,7 @@ TEST_F(ScreenTest, FilmsFollowOneAnotherToTheLast) {
   ASSERT_TRUE(until([&] { return mp->currentIndex() == 3; }, 200));
   EXPECT_EQ(marked(*mp), 4);
   waitMs(400);
-  EXPECT_NEAR(mp->strip()->itemBox()->y, centredValue(*mp, 4), 1e-9);
+  EXPECT_NEAR(mp->strip()->itemBox()->y(), centredValue(*mp, 4), 1e-9);
   ASSERT_TRUE(until([&] { return mp->currentIndex() == 4; }, 200));
   ASSERT_TRUE(until([&] { return mp->player()->status() == VPlayerAndroid::STATUS_STOPPED; }, 200));
   waitMs(2000);
@@ -113,12 +113,12 @@ TEST_F(ScreenTest, PhoneAndPadLayouts) {
   EXPECT_FALSE(mp->isPad());
   auto& items = mp->strip()->items();
   ASSERT_EQ(items.size(), 10u);
-  EXPECT_DOUBLE_EQ(items[0]->y, 27);
-  EXPECT_DOUBLE_EQ(items[1]->y, 27 + 312);
-  EXPECT_DOUBLE_EQ(part(mp->view().get(), "movieList")->x, 1920 - 460);
+  EXPECT_DOUBLE_EQ(items[0]->y(), 27);
+  EXPECT_DOUBLE_EQ(items[1]->y(), 27 + 312);
+  EXPECT_DOUBLE_EQ(part(mp->view().get(), "movieList")->x(), 1920 - 460);
   auto* pv = part(mp->view().get(), "vplayer");
-  EXPECT_DOUBLE_EQ(pv->x, 52);
-  EXPECT_DOUBLE_EQ(pv->y, 201);
+  EXPECT_DOUBLE_EQ(pv->x(), 52);
+  EXPECT_DOUBLE_EQ(pv->y(), 201);
   // The hole in the background lies over the film.
   auto& mask = mp->holeMask();
   EXPECT_FALSE(mask->hitTestPoint(52 + 44 + 640, 201 + 50 + 360, true));
@@ -126,13 +126,13 @@ TEST_F(ScreenTest, PhoneAndPadLayouts) {
   EXPECT_TRUE(mask->hitTestPoint(1900, 1000, true));
   mp->show(1);
   mp->player()->dispatchEvent(VPlayer::BAR_HIDE);
-  EXPECT_TRUE(part(mp->view().get(), "btnBack")->visible);
+  EXPECT_TRUE(part(mp->view().get(), "btnBack")->visible());
   // Full screen hides the strip and the background.
   mp->player()->bar()->toggleFullScreen();
-  EXPECT_FALSE(part(mp->view().get(), "movieList")->visible);
-  EXPECT_FALSE(part(mp->view().get(), "bg")->visible);
+  EXPECT_FALSE(part(mp->view().get(), "movieList")->visible());
+  EXPECT_FALSE(part(mp->view().get(), "bg")->visible());
   mp->player()->bar()->toggleFullScreen();
-  EXPECT_TRUE(part(mp->view().get(), "movieList")->visible);
+  EXPECT_TRUE(part(mp->view().get(), "movieList")->visible());
 
   // 4:3 is a pad: the strip along the bottom, the player centred above it.
   mp.reset();
@@ -142,15 +142,15 @@ TEST_F(ScreenTest, PhoneAndPadLayouts) {
   EXPECT_TRUE(mp->isPad());
   const double scale = 2048.0 / 1920, ps = (1536 - 350 * scale) / 820;
   pv = part(mp->view().get(), "vplayer");
-  EXPECT_DOUBLE_EQ(pv->scaleX, ps);
-  EXPECT_DOUBLE_EQ(pv->x, (2048 - 1370 * ps) / 2);
-  EXPECT_DOUBLE_EQ(part(mp->view().get(), "movieList")->y, 1536 - 300 * scale);
+  EXPECT_DOUBLE_EQ(pv->scaleX(), ps);
+  EXPECT_DOUBLE_EQ(pv->x(), (2048 - 1370 * ps) / 2);
+  EXPECT_DOUBLE_EQ(part(mp->view().get(), "movieList")->y(), 1536 - 300 * scale);
   mp->show(1);
   auto* back = part(mp->view().get(), "btnBack");
   mp->player()->dispatchEvent(VPlayer::BAR_HIDE);
-  EXPECT_FALSE(back->visible);
+  EXPECT_FALSE(back->visible());
   mp->player()->dispatchEvent(VPlayer::BAR_SHOW);
-  EXPECT_TRUE(back->visible);
+  EXPECT_TRUE(back->visible());
 }
 
 TEST_F(ScreenTest, AShortColumnIsCentred) {
@@ -165,9 +165,9 @@ TEST_F(ScreenTest, AShortColumnIsCentred) {
   auto strip = platform::make<ThumbsList>(view);
   strip->start();
   strip->layout(1920, 1080, 1, false);
-  EXPECT_DOUBLE_EQ(strip->items()[0]->y, (1080 - 909) / 2.0);
-  EXPECT_DOUBLE_EQ(strip->items()[0]->y, 85.5);
-  EXPECT_DOUBLE_EQ(strip->items()[2]->x, 26);
+  EXPECT_DOUBLE_EQ(strip->items()[0]->y(), (1080 - 909) / 2.0);
+  EXPECT_DOUBLE_EQ(strip->items()[0]->y(), 85.5);
+  EXPECT_DOUBLE_EQ(strip->items()[2]->x(), 26);
 }
 
 }  // namespace

@@ -40,13 +40,13 @@ class EscalatorTest : public EngineTest {
     EngineTest::SetUp();
     floorView_ = platform::make<platform::Sprite>();
     floorView_->name = "containerView";
-    floorView_->x = 50;
+    floorView_->setX(50);
     world_->addChild(floorView_);
     esc_ = create<BaseEscalator>(BaseEscalator::CLASS_NAME);
     ASSERT_TRUE(esc_);
     esc_->name = "escalator";
-    esc_->x = 300;
-    esc_->y = 900;
+    esc_->setX(300);
+    esc_->setY(900);
     floorView_->addChild(esc_);
     esc_->personX = 400, esc_->personX2 = 50, esc_->personY = -300, esc_->personLiftY = -150;
     esc_->objPt1 = {300, -200}, esc_->objPt2 = {700, -380}, esc_->objLeft = -100;
@@ -61,7 +61,7 @@ class EscalatorTest : public EngineTest {
   std::shared_ptr<Thing> thing(int kind, Point inEscalator) {
     auto t = std::make_shared<Thing>(kind);
     Point p = floorView_->globalToLocal(esc_->localToGlobal(inEscalator));
-    t->x = p.x, t->y = p.y;
+    t->setX(p.x), t->setY(p.y);
     floorView_->addChild(t);
     return t;
   }
@@ -69,7 +69,7 @@ class EscalatorTest : public EngineTest {
   // One frame-clock tick of dt ms.
   static void tick(double dt) { app::Ticker::getInstance()->listener.broadcast(app::Ticker::TICK, app::makePayload({{"dt", dt}})); }
   static size_t tickListeners() { return app::Ticker::getInstance()->listener.count(app::Ticker::TICK); }
-  static Point at(const platform::DisplayObject& o) { return {o.x, o.y}; }
+  static Point at(const platform::DisplayObject& o) { return {o.x(), o.y()}; }
 
   std::shared_ptr<platform::Sprite> floorView_;
   std::shared_ptr<BaseEscalator> esc_;
@@ -107,7 +107,7 @@ TEST_F(EscalatorTest, TheZoneTakesCharactersByOriginAndObjectsByRectangle) {
 TEST_F(EscalatorTest, NothingFitsBeforeTheZoneIsSetNorACharacterWithoutStairs) {
   auto bare = create<BaseEscalator>(BaseEscalator::CLASS_NAME);
   floorView_->addChild(bare);
-  bare->x = esc_->x, bare->y = esc_->y;
+  bare->setX(esc_->x()), bare->setY(esc_->y());
   for (int kind : {Constant::TYPE_PERSON, Constant::TYPE_CAKE1}) {
     auto r = record(thing(kind, {0, 0}));
     EXPECT_EQ(bare->findHandler(r), nullptr) << kind;
@@ -139,7 +139,7 @@ TEST_F(EscalatorTest, ACharacterRidesTheStairsOfItsHeight) {
     if (!c.down) e->removeChild(e->down());
     if (!c.up) e->removeChild(e->up());
     auto person = std::make_shared<Thing>(Constant::TYPE_PERSON);
-    person->x = 10, person->y = c.y;
+    person->setX(10), person->setY(c.y);
     e->holder().addChild(person);
     auto r = record(person);
     int before = soundCount("FX_ESLATOR");
@@ -174,14 +174,14 @@ TEST_F(EscalatorTest, ARideGoesToTheStartOfThePathThenAlongItAndIsAnnounced) {
   EXPECT_EQ(tickListeners(), 1u);
   // 0.5 units per ms along the first segment, which ends at the foot 100 units away.
   tick(100);
-  EXPECT_NEAR(person->x, -50, 1e-9);
-  EXPECT_NEAR(person->y, 0, 1e-9);
+  EXPECT_NEAR(person->x(), -50, 1e-9);
+  EXPECT_NEAR(person->y(), 0, 1e-9);
   tick(200);  // past the foot: put on it, and the next segment is taken
-  EXPECT_NEAR(person->x, 0, 1e-9);
-  EXPECT_NEAR(person->y, 0, 1e-9);
+  EXPECT_NEAR(person->x(), 0, 1e-9);
+  EXPECT_NEAR(person->y(), 0, 1e-9);
   tick(200);  // 100 units along the 3-4-5 slope
-  EXPECT_NEAR(person->x, 80, 1e-9);
-  EXPECT_NEAR(person->y, -60, 1e-9);
+  EXPECT_NEAR(person->x(), 80, 1e-9);
+  EXPECT_NEAR(person->y(), -60, 1e-9);
   EXPECT_TRUE(heard.empty());
   tick(1000);
   EXPECT_EQ(at(*person).x, 400);
@@ -203,7 +203,7 @@ TEST_F(EscalatorTest, TheRideBackStepsOffOntoTheFloorAndIsNotAnnounced) {
   app::GameData::escalatorPersonListener.addListener(
       AutoEscalator::ESCALATOR, app::ListenerCallback::fn(nullptr, [&](app::Payload&) { ++heard; }));
   auto other = thing(Constant::TYPE_CAKE1, {-400, 0});  // lower on the screen than the landing
-  other->y += 100;
+  other->setY(other->y() + 100);
   auto person = thing(Constant::TYPE_PERSON, {900, 900});
   esc_->handleAutoPerson(*person, 1);
   auto& stairs = *esc_->down();
@@ -216,8 +216,8 @@ TEST_F(EscalatorTest, TheRideBackStepsOffOntoTheFloorAndIsNotAnnounced) {
   ASSERT_EQ(person->parent(), floorView_.get());
   // The end of the path back, 200 right and 100 up, in the floor's coordinates.
   Point want = floorView_->globalToLocal(stairs.localToGlobal({-100 + 200, -100}));
-  EXPECT_NEAR(person->x, want.x, 1e-9);
-  EXPECT_NEAR(person->y, want.y, 1e-9);
+  EXPECT_NEAR(person->x(), want.x, 1e-9);
+  EXPECT_NEAR(person->y(), want.y, 1e-9);
   // Depth-sorted: the thing standing lower is drawn in front.
   EXPECT_LT(floorView_->getChildIndex(person.get()), floorView_->getChildIndex(other.get()));
   EXPECT_EQ(tickListeners(), 0u);
@@ -255,7 +255,7 @@ TEST_F(EscalatorTest, ARiderTakenOffTheStairsOrDroppedAgainRidesOnce) {
   stairs.handle(*a);
   ASSERT_EQ(stairs.riders().size(), 2u);
   tick(20);
-  EXPECT_NEAR(a->x, -95 + 10, 1e-9);
+  EXPECT_NEAR(a->x(), -95 + 10, 1e-9);
   // A finger takes b away: its record goes on the next tick, and the last rider ends the ticks.
   floorView_->addChild(b);
   Point left = at(*b);

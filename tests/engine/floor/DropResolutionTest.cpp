@@ -46,7 +46,7 @@ TEST_F(DropResolution, TheFixtureDrawnInFrontGetsTheDrop) {
   for (auto& c : {back, front}) {
     c->graphics.beginFill(0);
     c->graphics.drawRect(0, 0, 200, 200);
-    c->x = 500, c->y = 500;
+    c->setX(500), c->setY(500);
     f->container->addChild(c);
   }
   auto o = held(*f, 600, 650);
@@ -141,8 +141,8 @@ TEST_F(DropResolution, ASegmentWithoutSlopeMovesNothingByNaN) {
 TEST_F(DropResolution, LaidDownThingsGlideAndFallThereAndAreSortedWhereTheyLand) {
   auto f = makeFloor("[" + lineMarker({{0, 800}, {2000, 800}}) + "]");
   auto a = thing(40, 40), b = thing(40, 40);
-  a->x = 300, a->y = 790;
-  b->x = 700, b->y = 810;
+  a->setX(300), a->setY(790);
+  b->setX(700), b->setY(810);
   f->childContainer->addChild(a);
   f->childContainer->addChild(b);
   // Dropped in the sky: it will fall to 800, between a (790) and b (810).
@@ -153,7 +153,7 @@ TEST_F(DropResolution, LaidDownThingsGlideAndFallThereAndAreSortedWhereTheyLand)
   EXPECT_EQ(c.getChildIndex(o.get()), 1);
   EXPECT_EQ(c.getChildIndex(b.get()), 2);
   settle(*o);
-  EXPECT_DOUBLE_EQ(o->y, 800);
+  EXPECT_DOUBLE_EQ(o->y(), 800);
   // Not sorted when the floor says so.
   f->canSort = false;
   auto p = held(*f, 100, 900);
@@ -164,7 +164,7 @@ TEST_F(DropResolution, LaidDownThingsGlideAndFallThereAndAreSortedWhereTheyLand)
 TEST_F(DropResolution, AThingDroppedWhereNothingActsStaysAndIsSorted) {
   auto f = makeFloor("[]");
   auto low = thing(40, 40);
-  low->x = 100, low->y = 900;
+  low->setX(100), low->setY(900);
   f->childContainer->addChild(low);
   auto o = held(*f, 500, 600);
   auto before = o->localToGlobal({0, 0});
@@ -172,7 +172,7 @@ TEST_F(DropResolution, AThingDroppedWhereNothingActsStaysAndIsSorted) {
   EXPECT_EQ(o->localToGlobal({0, 0}), before) << "no jump on the screen";
   frames(1);
   EXPECT_FALSE(o->isMoving()) << "its zero move ends in the first frame";
-  EXPECT_EQ(o->y, 600);
+  EXPECT_EQ(o->y(), 600);
   EXPECT_EQ(f->childContainer->getChildIndex(o.get()), 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(DropResolution, BreakableThingsBreakAfterAFallOfMoreThan200) {
     p->graphics.drawRect(-20, -10, 40, 10);
     dragLayer_ = dragLayer_ ? dragLayer_ : platform::make<platform::Sprite>();
     if (!dragLayer_->parent()) world_->addChild(dragLayer_);
-    p->x = 300, p->y = y;
+    p->setX(300), p->setY(y);
     dragLayer_->addChild(p);
     engine::vo::TouchedPointItem item(p);
     f->handleDrop(item);

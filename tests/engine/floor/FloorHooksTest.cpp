@@ -36,10 +36,10 @@ TEST_F(FloorHooks, ABalloonPassesOverEveryTargetButACharacter) {
   auto person = platform::make<Person>();
   person->graphics.beginFill(0);
   person->graphics.drawRect(-100, -300, 200, 300);
-  person->x = 1000, person->y = 800;
+  person->setX(1000), person->setY(800);
   f->container->addChild(person);
   auto bin = create<engine::base::RubbishBin>(engine::base::RubbishBin::CLASS_NAME);
-  bin->x = 1000, bin->y = 800;
+  bin->setX(1000), bin->setY(800);
   f->container->addChild(bin);  // in front of the character
   auto balloon = held(*f, 1000, 780, 40, 60, Constant::TYPE_BUBBLE);
   balloon->gravity = -1;
@@ -63,7 +63,7 @@ TEST_F(FloorHooks, ABalloonPassesOverEveryTargetButACharacter) {
 TEST_F(FloorHooks, SomethingWithoutABirthPlaceIsBornWhereTheDropLaysItDown) {
   auto f = makeFloor("[" + lineMarker({{0, 800}, {2000, 800}}) + "]");
   auto bin = create<engine::base::RubbishBin>(engine::base::RubbishBin::CLASS_NAME);
-  bin->x = 1000, bin->y = 600;
+  bin->setX(1000), bin->setY(600);
   f->container->addChild(bin);
   // A hammer handed out by content: its first drag never pressed it, so it has no birth place.
   auto hammer = held(*f, 1000, 580);
@@ -75,13 +75,13 @@ TEST_F(FloorHooks, SomethingWithoutABirthPlaceIsBornWhereTheDropLaysItDown) {
   EXPECT_EQ(hammer->bornInfo->props.x, 1000);
   EXPECT_EQ(hammer->bornInfo->props.y, 800) << "where the floor would have laid it: on the line";
   waitMs(3000);
-  EXPECT_TRUE(hammer->visible);
+  EXPECT_TRUE(hammer->visible());
   EXPECT_EQ(hammer->parent(), f->childContainer.get());
-  EXPECT_EQ(hammer->scaleX, 1);
-  EXPECT_DOUBLE_EQ(hammer->y, 800);
+  EXPECT_EQ(hammer->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(hammer->y(), 800);
   // A birth place once taken is kept.
   auto again = hammer->bornInfo->props;
-  hammer->x = 200;
+  hammer->setX(200);
   dragLayer_->addChild(hammer);
   dropOn(*f, hammer);
   EXPECT_EQ(hammer->bornInfo->props.x, again.x);
@@ -129,15 +129,15 @@ TEST_F(FloorHooks, ASurfboardOnDryLandBecomesTheSailBoardOfTheSameArt) {
   board->graphics.beginFill(0);
   board->graphics.drawRect(-50, -20, 100, 20);
   auto p = f->localToGlobal({600, 500});
-  board->x = p.x, board->y = p.y;
+  board->setX(p.x), board->setY(p.y);
   world_->addChild(board);
   dropOn(*f, board);
   EXPECT_EQ(board->parent(), nullptr);
   auto& c = *f->childContainer;
   auto* sail = dynamic_cast<SailBoard*>(c.getChildAt(c.numChildren() - 1));
   ASSERT_NE(sail, nullptr);
-  EXPECT_EQ(sail->x, 600);
-  EXPECT_FALSE(sail->getChildByName("sand")->visible);
+  EXPECT_EQ(sail->x(), 600);
+  EXPECT_FALSE(sail->getChildByName("sand")->visible());
   EXPECT_EQ(landing(*sail), platform::Point(600, 800)) << "settled as the board was measured";
   // No sail board of that design: the board stays a board.
   auto other = platform::make<Surfboard>();
@@ -171,10 +171,10 @@ TEST_F(FloorHooks, ThePackerWrapsTheThingUnderThePoint) {
   shelf->graphics.drawRect(0, 0, 400, 400);
   f->container->addChild(shelf);
   auto inner = thing(40, 40);
-  inner->x = 200, inner->y = 200;
+  inner->setX(200), inner->setY(200);
   shelf->addChild(inner);
   auto top = thing(40, 40);
-  top->x = 800, top->y = 800;
+  top->setX(800), top->setY(800);
   f->container->addChild(top);
   f->handlePacker(f->localToGlobal({1500, 1500}), 1);
   EXPECT_TRUE(wrapped.empty());
@@ -222,29 +222,29 @@ struct Place : engine::base::Store {
 
 TEST_F(FloorHooks, FloorPositionsAreKeptAndPutBack) {
   auto f = platform::make<CountingFloor>();
-  f->x = -40, f->y = 7;
+  f->setX(-40), f->setY(7);
   engine::vo::FloorVo vo;
   vo.setView(f);
   EXPECT_EQ(vo.x(), -40);
   EXPECT_EQ(vo.y(), 7);
   vo.setX(-500);  // not in a container: stored only
-  EXPECT_EQ(f->x, -40);
+  EXPECT_EQ(f->x(), -40);
   EXPECT_EQ(f->updates, 0);
   world_->addChild(f);
-  EXPECT_EQ(f->x, -500) << "put back when it comes on stage";
+  EXPECT_EQ(f->x(), -500) << "put back when it comes on stage";
   vo.setX(-600);
-  EXPECT_EQ(f->x, -600);
+  EXPECT_EQ(f->x(), -600);
   EXPECT_EQ(f->updates, 1);
   vo.setY(20);
-  EXPECT_EQ(f->y, 20);
+  EXPECT_EQ(f->y(), 20);
   EXPECT_EQ(f->updates, 1) << "moving in y does not update";
-  f->visible = false;
+  f->setVisible(false);
   vo.setX(-700);
-  EXPECT_EQ(f->x, -600);
+  EXPECT_EQ(f->x(), -600);
   world_->removeChild(f.get());
-  f->x = 0;
+  f->setX(0);
   world_->addChild(f);
-  EXPECT_EQ(f->x, -700);
+  EXPECT_EQ(f->x(), -700);
   vo.setView(platform::make<CountingFloor>());  // set once
   EXPECT_EQ(vo.view(), f);
 }
@@ -254,13 +254,13 @@ TEST_F(FloorHooks, APlaceHasItsOwnScrollWindowAndAMissingContainerIsGuarded) {
   platform::ClassRegistry::instance().add<Place>("test::Place");
   auto place = create<Place>("test::Place");
   ASSERT_TRUE(place);
-  EXPECT_EQ(*place->scrollRect, platform::Rectangle(0, 0, 3000, 1200));
+  EXPECT_EQ(*place->scrollRect(), platform::Rectangle(0, 0, 3000, 1200));
   EXPECT_TRUE(traced("no containerView"));
   world_->addChild(place);
   EXPECT_EQ(place->maxX, 3000);
   ASSERT_TRUE(place->container);
   auto o = thing(40, 40);
-  o->x = 3100, o->y = 500;
+  o->setX(3100), o->setY(500);
   world_->addChild(o);
   engine::vo::TouchedPointItem item(o);
   place->handleDrop(item);

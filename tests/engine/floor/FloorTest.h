@@ -11,7 +11,7 @@ class WideFloor : public engine::base::BaseFloor {
  public:
   void initData() override {
     BaseFloor::initData();
-    scrollRect = platform::Rectangle{0, 0, 2000, 1200};
+    setScrollRect(platform::Rectangle{0, 0, 2000, 1200});
   }
 };
 
@@ -24,11 +24,11 @@ class Catcher : public engine::base::DropContainer {
   }
   void handleDrop(engine::vo::TouchedPointItem& item) override {
     ++taken;
-    auto p = item.view->parent() ? item.view->parent()->localToGlobal({item.view->x, item.view->y})
-                                 : platform::Point{item.view->x, item.view->y};
+    auto p = item.view->parent() ? item.view->parent()->localToGlobal({item.view->x(), item.view->y()})
+                                 : platform::Point{item.view->x(), item.view->y()};
     addChild(item.view);
     auto l = globalToLocal(p);
-    item.view->x = l.x, item.view->y = l.y;
+    item.view->setX(l.x), item.view->setY(l.y);
   }
 };
 
@@ -67,7 +67,7 @@ class FloorTest : public EngineTest {
       world_->addChild(dragLayer_);
     }
     auto p = dragLayer_->globalToLocal(f.localToGlobal({x, y}));
-    o->x = p.x, o->y = p.y;
+    o->setX(p.x), o->setY(p.y);
     dragLayer_->addChild(o);
     return o;
   }
@@ -78,7 +78,7 @@ class FloorTest : public EngineTest {
   }
   // Where a queued motion will leave the object.
   static platform::Point landing(const engine::base::InteractiveObj& o) {
-    platform::Point p{o.x, o.y};
+    platform::Point p{o.x(), o.y()};
     for (auto& m : o.propsVo) (m.name == "x" ? p.x : p.y) = m.value;
     return p;
   }

@@ -38,8 +38,8 @@ TEST_F(TestFloorRoad, TwoFingersDragTwoThingsAndEachLiftEndsItsOwn) {
   EXPECT_EQ(ball->parent(), &f->dragLayer());
   EXPECT_EQ(duck->parent(), &f->dragLayer());
   script("move 1 640 700\nmove 2 1000 800\nframes 1");
-  EXPECT_EQ(ball->y, 700);
-  EXPECT_EQ(duck->x, 1000);
+  EXPECT_EQ(ball->y(), 700);
+  EXPECT_EQ(duck->x(), 1000);
   script("up 2 1000 800");
   EXPECT_EQ(f->dragCount(), 1u);
   EXPECT_EQ(duck->parent(), f->container.get());
@@ -47,7 +47,7 @@ TEST_F(TestFloorRoad, TwoFingersDragTwoThingsAndEachLiftEndsItsOwn) {
   script("move 1 300 650\nup 1 300 650");
   EXPECT_EQ(f->dragCount(), 0u);
   EXPECT_EQ(ball->parent(), f->container.get());
-  EXPECT_EQ(ball->x, 300);
+  EXPECT_EQ(ball->x(), 300);
 }
 
 TEST_F(TestFloorRoad, ActionWordsOfADragInOrder) {
@@ -55,7 +55,7 @@ TEST_F(TestFloorRoad, ActionWordsOfADragInOrder) {
   auto o = platform::make<Heard>();
   o->graphics.beginFill(0);
   o->graphics.drawRect(-20, -40, 40, 40);
-  o->x = 700, o->y = 1000;
+  o->setX(700), o->setY(1000);
   f->container->addChild(o);
   script("drag -9999 700 980 760 990 200");
   ASSERT_GE(o->words.size(), 4u);
@@ -73,12 +73,12 @@ TEST_F(TestFloorRoad, ADropByCodeKeepsItsLastHandlerOut) {
   auto* ball = named(*f, "ball1");
   // Let go from the seat while it still lies over it: it is laid down on the floor instead.
   engine::base::moveInto(bench->holder(), *ball);
-  ball->x = 0, ball->y = -60;
+  ball->setX(0), ball->setY(-60);
   ball->moveByAndRelease({0, 0}, bench);
   EXPECT_EQ(ball->parent(), f->container.get());
   // Without a last handler the seat takes it.
   engine::base::moveInto(bench->holder(), *ball);
-  ball->x = 0, ball->y = -60;
+  ball->setX(0), ball->setY(-60);
   ball->moveByAndRelease({0, 0});
   EXPECT_EQ(ball->parent(), &bench->holder());
 }
@@ -86,7 +86,7 @@ TEST_F(TestFloorRoad, ADropByCodeKeepsItsLastHandlerOut) {
 TEST_F(TestFloorRoad, ThingsWithoutAParentAreHandledNotDereferenced) {
   auto* f = startFloor();
   auto lone = thing(40, 40);
-  lone->x = 500, lone->y = 900;
+  lone->setX(500), lone->setY(900);
   lone->createBornInfo();  // no container to come back to
   lone->reborn();
   EXPECT_TRUE(traced("birth container is gone"));

@@ -50,10 +50,10 @@ TEST_F(Motion, FallsAndBouncesAsTheFiguresSay) {
   for (auto& c : cases) {
     auto o = block();
     o->gravity = c.gravity;
-    o->y = c.startY;
+    o->setY(c.startY);
     world_->addChild(o);
     o->lastStamp = platform::Clock::instance().timer();
-    o->moveTo(o->x, c.target);
+    o->moveTo(o->x(), c.target);
     double start = now(), bounceAt = -1, speed = 0;
     while (o->isMoving() && now() - start < 20000) {
       double before = o->yspeed;
@@ -69,7 +69,7 @@ TEST_F(Motion, FallsAndBouncesAsTheFiguresSay) {
     EXPECT_NEAR(bounceAt, c.firstBounceMs, 3 * frame);
     EXPECT_NEAR(speed, std::min(c.speedAtBounce, app::Constant::MAX_YSPEED), 0.15);
     EXPECT_FALSE(o->isMoving());
-    EXPECT_DOUBLE_EQ(o->y, c.target);
+    EXPECT_DOUBLE_EQ(o->y(), c.target);
     EXPECT_LT(std::abs(o->yspeed), 0.05);
     o->parent()->removeChild(o.get());
   }
@@ -99,30 +99,30 @@ TEST_F(Motion, SpeedIsCappedInTheDirectionOfGravity) {
 
 TEST_F(Motion, ATargetAboveIsReachedInOneFrame) {
   auto o = block();
-  o->y = 500;
+  o->setY(500);
   o->yspeed = 3;  // left from an earlier fall: moving up resets it
   world_->addChild(o);
   o->moveTo(0, 300);
   EXPECT_EQ(o->yspeed, 0);
   frames(1);
-  EXPECT_DOUBLE_EQ(o->y, 300);
+  EXPECT_DOUBLE_EQ(o->y(), 300);
   EXPECT_FALSE(o->isMoving());
 }
 
 TEST_F(Motion, GlidesAlongXAtOneUnitPerMillisecond) {
   for (double dx : {100.0, -100.0, 0.0}) {
     auto o = block();
-    o->x = 200;
+    o->setX(200);
     world_->addChild(o);
     o->moveBy(dx, 0);
     frames(1);
     if (dx != 0) {
       // One frame of 41 or 42 ms moves that many units.
-      EXPECT_NEAR(std::abs(o->x - 200), 41.5, 0.6) << dx;
+      EXPECT_NEAR(std::abs(o->x() - 200), 41.5, 0.6) << dx;
       EXPECT_TRUE(o->isMoving());
     }
     double ms = settle(*o);
-    EXPECT_DOUBLE_EQ(o->x, 200 + dx);
+    EXPECT_DOUBLE_EQ(o->x(), 200 + dx);
     EXPECT_LE(ms, std::abs(dx) + 1000.0 / 24);
   }
 }
@@ -147,10 +147,10 @@ TEST_F(Motion, ALongFallBreaksABreakableThingAndOnlyThat) {
       EXPECT_EQ(b->breaks, c.breaks ? 1 : 0);
     }
     if (c.breaks) {
-      EXPECT_GT(o->y, c.distance);  // it broke where it fell, not put onto the target
+      EXPECT_GT(o->y(), c.distance);  // it broke where it fell, not put onto the target
       EXPECT_EQ(soundCount("FX_ITEM_BROKEN"), 1);
     } else {
-      EXPECT_DOUBLE_EQ(o->y, c.distance);
+      EXPECT_DOUBLE_EQ(o->y(), c.distance);
     }
     platform::EventLog::instance().clear();
   }
@@ -162,14 +162,14 @@ TEST_F(Motion, MovesOnWhileTheFrameClockIsPausedAndNotWithoutTime) {
   world_->addChild(o);
   o->moveBy(0, 100);
   frames(1);
-  EXPECT_GT(o->y, 0);
+  EXPECT_GT(o->y(), 0);
   // A step with no time passed changes nothing.
-  double y = o->y;
+  double y = o->y();
   platform::Event e(platform::Event::ENTER_FRAME);
   o->onEnterFrame(e);
-  EXPECT_EQ(o->y, y);
+  EXPECT_EQ(o->y(), y);
   settle(*o);
-  EXPECT_DOUBLE_EQ(o->y, 100);
+  EXPECT_DOUBLE_EQ(o->y(), 100);
 }
 
 TEST_F(Motion, QueuedMotionsStayAndStopMoveDropsThem) {
@@ -183,14 +183,14 @@ TEST_F(Motion, QueuedMotionsStayAndStopMoveDropsThem) {
   EXPECT_DOUBLE_EQ(o->propsVo[1].distance, 100);
   settle(*o);
   // The first glide ends at 100, the second goes on to 300.
-  EXPECT_DOUBLE_EQ(o->x, 300);
-  EXPECT_DOUBLE_EQ(o->y, 100);
+  EXPECT_DOUBLE_EQ(o->x(), 300);
+  EXPECT_DOUBLE_EQ(o->y(), 100);
   o->moveTo(0, 400);
   frames(1);
   o->stopMove();
   EXPECT_FALSE(o->isMoving());
-  double x = o->x, y = o->y;
+  double x = o->x(), y = o->y();
   frames(3);
-  EXPECT_EQ(o->x, x);
-  EXPECT_EQ(o->y, y);
+  EXPECT_EQ(o->x(), x);
+  EXPECT_EQ(o->y(), y);
 }

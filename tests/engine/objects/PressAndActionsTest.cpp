@@ -43,11 +43,11 @@ using PressAndActions = EngineTest;
 TEST_F(PressAndActions, PressSendsDragStartWithItsRecordAndStopsThePress) {
   auto log = platform::make<DragLog>();
   log->listen(*world_);
-  world_->x = 10;  // the parent's space is not the stage's
+  world_->setX(10);  // the parent's space is not the stage's
   auto o = block();
-  o->x = 300;
-  o->y = 400;
-  o->scaleX = o->scaleY = 0.8;
+  o->setX(300);
+  o->setY(400);
+  o->setScale(0.8);
   world_->addChild(o);
   script("down -9999 310 370");
   EXPECT_EQ(soundCount("FX_CLICK"), 1);
@@ -68,11 +68,11 @@ TEST_F(PressAndActions, PressSendsDragStartWithItsRecordAndStopsThePress) {
   EXPECT_EQ(o->bornInfo->parent.lock().get(), world_.get());
   // "SELECTED": to 1.2 over 0.2 s.
   frames(6);
-  EXPECT_DOUBLE_EQ(o->scaleX, 1.2);
-  EXPECT_DOUBLE_EQ(o->scaleY, 1.2);
+  EXPECT_DOUBLE_EQ(o->scaleX(), 1.2);
+  EXPECT_DOUBLE_EQ(o->scaleY(), 1.2);
   script("up -9999 310 370");
   // Taken once, never updated.
-  o->x = 50;
+  o->setX(50);
   script("down -9999 60 370\nup -9999 60 370");
   EXPECT_EQ(o->bornInfo->props.x, 300);
   EXPECT_EQ(log->events.size(), 2u);
@@ -80,8 +80,8 @@ TEST_F(PressAndActions, PressSendsDragStartWithItsRecordAndStopsThePress) {
 
 TEST_F(PressAndActions, PressStopsMotionAndBobbing) {
   auto o = block();
-  o->x = 300;
-  o->y = 400;
+  o->setX(300);
+  o->setY(400);
   world_->addChild(o);
   o->doAction(InteractiveObj::action("waterFloat"));
   o->moveBy(200, 300);
@@ -99,7 +99,7 @@ TEST_F(PressAndActions, FingersAreToldApartByTouchId) {
   auto log = platform::make<DragLog>();
   log->listen(*world_);
   auto a = block(), b = block();
-  a->x = 200, a->y = 300, b->x = 600, b->y = 300;
+  a->setX(200), a->setY(300), b->setX(600), b->setY(300);
   world_->addChild(a);
   world_->addChild(b);
   script("down 1 200 280\ndown 2 600 280");
@@ -122,7 +122,7 @@ TEST_F(PressAndActions, ReleasedAndDragStopScaleBackAndEmptyTheQueue) {
     EXPECT_FALSE(o->isMoving()) << word;
     EXPECT_EQ(o->yspeed, 0) << word;
     frames(6);
-    EXPECT_DOUBLE_EQ(o->scaleX, 1) << word;
+    EXPECT_DOUBLE_EQ(o->scaleX(), 1) << word;
   }
   // Words without a base reaction leave everything as it is.
   auto o = block();
@@ -132,7 +132,7 @@ TEST_F(PressAndActions, ReleasedAndDragStopScaleBackAndEmptyTheQueue) {
     o->doAction(InteractiveObj::action(word));
   o->doAction(platform::Value(42));
   EXPECT_TRUE(o->isMoving());
-  EXPECT_EQ(o->scaleX, 1);
+  EXPECT_EQ(o->scaleX(), 1);
 }
 
 TEST_F(PressAndActions, InHandFitsTheLargestSideToTheLimit) {
@@ -149,20 +149,20 @@ TEST_F(PressAndActions, InHandFitsTheLargestSideToTheLimit) {
   for (auto& c : cases) {
     auto o = block(c.w, c.h);
     o->inHandLimit = c.limit;
-    o->scaleX = o->scaleY = c.scaleBefore;
+    o->setScale(c.scaleBefore);
     world_->addChild(o);
     o->doAction(InteractiveObj::action("SELECTED"));  // a running scale tween is stopped where it stands
-    o->scaleX = o->scaleY = c.scaleBefore;
+    o->setScale(c.scaleBefore);
     o->doAction(InteractiveObj::action("inHand"));
     frames(6);
-    EXPECT_NEAR(o->scaleX, c.scaleAfter, 1e-9) << c.w << "x" << c.h << " at " << c.scaleBefore;
-    EXPECT_NEAR(o->scaleY, c.scaleAfter, 1e-9) << c.w << "x" << c.h << " at " << c.scaleBefore;
+    EXPECT_NEAR(o->scaleX(), c.scaleAfter, 1e-9) << c.w << "x" << c.h << " at " << c.scaleBefore;
+    EXPECT_NEAR(o->scaleY(), c.scaleAfter, 1e-9) << c.w << "x" << c.h << " at " << c.scaleBefore;
   }
 }
 
 TEST_F(PressAndActions, BobsAboutTheFloatCentre) {
   auto o = block();
-  o->y = 500;
+  o->setY(500);
   world_->addChild(o);
   o->doAction(InteractiveObj::action("waterFloat"));
   EXPECT_TRUE(o->isFloating);
@@ -170,9 +170,9 @@ TEST_F(PressAndActions, BobsAboutTheFloatCentre) {
   double minY = 500, maxY = 500, firstBelow = -1, start = now();
   while (now() - start < 2200) {
     frames(1);
-    minY = std::min(minY, o->y);
-    maxY = std::max(maxY, o->y);
-    if (firstBelow < 0 && o->y > 500) firstBelow = now() - start;
+    minY = std::min(minY, o->y());
+    maxY = std::max(maxY, o->y());
+    if (firstBelow < 0 && o->y() > 500) firstBelow = now() - start;
   }
   // About 12.8 units each way and about 1 s a half swing; 24 frames a second overshoot a little.
   EXPECT_NEAR(500 - minY, 12.8, 2.5);
@@ -180,30 +180,30 @@ TEST_F(PressAndActions, BobsAboutTheFloatCentre) {
   EXPECT_NEAR(firstBelow, 1020, 2 * 1000.0 / 24);
   // The frame clock paused: bobbing waits.
   app::Ticker::getInstance()->setPaused(true);
-  double y = o->y;
+  double y = o->y();
   frames(3);
-  EXPECT_EQ(o->y, y);
+  EXPECT_EQ(o->y(), y);
   app::Ticker::getInstance()->setPaused(false);
   // Starting again moves the centre; stopping leaves y where it is.
-  o->y = 300;
+  o->setY(300);
   o->startFloat();
   EXPECT_EQ(o->getFloatPoint(), platform::Point(0, 300));
   frames(4);
   o->stopFloat();
-  y = o->y;
+  y = o->y();
   frames(4);
   EXPECT_FALSE(o->isFloating);
-  EXPECT_EQ(o->y, y);
+  EXPECT_EQ(o->y(), y);
 }
 
 TEST_F(PressAndActions, ValidRectIgnoresOwnScaleAndRotation) {
   auto p = platform::make<platform::Sprite>();
-  p->x = 50, p->y = 50, p->scaleX = p->scaleY = 2;
+  p->setX(50), p->setY(50), p->setScale(2);
   world_->addChild(p);
   auto o = platform::make<InteractiveObj>();
   o->graphics.beginFill(0);
   o->graphics.drawRect(-20, -40, 40, 40);
-  o->x = 100, o->y = 200, o->scaleX = o->scaleY = 1.2, o->rotation = 30;
+  o->setX(100), o->setY(200), o->setScale(1.2), o->setRotation(30);
   p->addChild(o);
   EXPECT_EQ(o->getValidRect(p.get()), platform::Rectangle(80, 160, 40, 40));
   EXPECT_EQ(o->getValidRect(world_.get()), platform::Rectangle(210, 370, 80, 80));
@@ -212,7 +212,7 @@ TEST_F(PressAndActions, ValidRectIgnoresOwnScaleAndRotation) {
   auto lone = platform::make<InteractiveObj>();
   lone->graphics.beginFill(0);
   lone->graphics.drawRect(0, 0, 10, 10);
-  lone->x = 5;
+  lone->setX(5);
   EXPECT_EQ(lone->getValidRect(world_.get()), platform::Rectangle(5, 0, 10, 10));
 }
 
@@ -220,7 +220,7 @@ TEST_F(PressAndActions, DestroyedObjectsStartNoDrag) {
   auto log = platform::make<DragLog>();
   log->listen(*world_);
   auto o = block();
-  o->x = 300, o->y = 400;
+  o->setX(300), o->setY(400);
   world_->addChild(o);
   o->destroy();
   script("down -9999 300 380\nup -9999 300 380");
@@ -238,19 +238,19 @@ TEST_F(PressAndActions, MoveAndReleaseDropsAgainWithTheLastHandler) {
   };
   auto t = platform::make<Target>();
   auto o = block();
-  o->x = 100, o->y = 100;
+  o->setX(100), o->setY(100);
   world_->addChild(o);
   o->moveBy(50, 50);
   o->moveByAndRelease({20, -10}, t.get());
   EXPECT_FALSE(o->isMoving());
-  EXPECT_EQ(o->x, 120);
-  EXPECT_EQ(o->y, 90);
+  EXPECT_EQ(o->x(), 120);
+  EXPECT_EQ(o->y(), 90);
   ASSERT_EQ(log->events.size(), 1u);
   EXPECT_EQ(log->events[0].first, "drag_drop");
   EXPECT_EQ(log->events[0].second->view.get(), o.get());
   EXPECT_EQ(log->lastHandlers[0], t.get());
   o->moveToAndRelease({7, 8});
-  EXPECT_EQ(o->x, 7);
+  EXPECT_EQ(o->x(), 7);
   EXPECT_EQ(log->lastHandlers[1], nullptr);
 }
 
@@ -277,7 +277,7 @@ TEST_F(PressAndActions, WrappingPutsABoxInThePlaceAndDropsIt) {
   auto log = platform::make<DragLog>();
   log->listen(*world_);
   auto o = block(60, 40);
-  o->x = 300, o->y = 400;
+  o->setX(300), o->setY(400);
   world_->addChild(o);
   o->doPack(3);
   ASSERT_EQ(made.size(), 1u);
@@ -288,8 +288,8 @@ TEST_F(PressAndActions, WrappingPutsABoxInThePlaceAndDropsIt) {
   EXPECT_EQ(box->held, o);
   EXPECT_EQ(o->parent(), nullptr);
   EXPECT_EQ(box->parent(), world_.get());
-  EXPECT_EQ(box->x, 300);  // the centre of the valid rectangle
-  EXPECT_EQ(box->y, 380);
+  EXPECT_EQ(box->x(), 300);  // the centre of the valid rectangle
+  EXPECT_EQ(box->y(), 380);
   ASSERT_EQ(log->events.size(), 1u);
   EXPECT_EQ(log->events[0].first, "drag_drop");
   EXPECT_EQ(log->events[0].second->view.get(), box.get());

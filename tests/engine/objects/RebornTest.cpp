@@ -27,12 +27,12 @@ using Reborn = EngineTest;
 
 TEST_F(Reborn, WithoutABirthPlaceItStaysWhereItIs) {
   auto o = block();
-  o->x = 70;
+  o->setX(70);
   world_->addChild(o);
   o->reborn();
   EXPECT_TRUE(traced("Error 没有初始信息"));
-  EXPECT_TRUE(o->visible);
-  EXPECT_EQ(o->x, 70);
+  EXPECT_TRUE(o->visible());
+  EXPECT_EQ(o->x(), 70);
   EXPECT_EQ(o->parent(), world_.get());
 }
 
@@ -42,51 +42,51 @@ TEST_F(Reborn, ComesBackAfterOneSecondFromOneHundredUnitsAbove) {
   auto front = block(500);  // drawn lower: stays in front of the one coming home
   home->addChild(front);
   auto o = block();
-  o->x = 300, o->y = 400, o->rotation = 10;
+  o->setX(300), o->setY(400), o->setRotation(10);
   home->addChild(o);
   o->createBornInfo();
   // Used up somewhere else, at another size and turn.
   auto elsewhere = platform::make<platform::Sprite>();
   world_->addChild(elsewhere);
   elsewhere->addChild(o);
-  o->x = 900, o->scaleX = o->scaleY = 0.3, o->rotation = 80;
+  o->setX(900), o->setScale(0.3), o->setRotation(80);
   o->reborn();
-  EXPECT_FALSE(o->visible);
+  EXPECT_FALSE(o->visible());
   EXPECT_EQ(o->parent(), home.get());
   EXPECT_EQ(home->getChildIndex(o.get()), home->numChildren() - 1);
-  EXPECT_EQ(o->x, 300);
-  EXPECT_EQ(o->y, 400);
-  EXPECT_EQ(o->scaleX, 1);
-  EXPECT_EQ(o->rotation, 10);
+  EXPECT_EQ(o->x(), 300);
+  EXPECT_EQ(o->y(), 400);
+  EXPECT_EQ(o->scaleX(), 1);
+  EXPECT_EQ(o->rotation(), 10);
   // The frame clock paused: the wait waits too.
   app::Ticker::getInstance()->setPaused(true);
   waitMs(2000);
-  EXPECT_FALSE(o->visible);
+  EXPECT_FALSE(o->visible());
   app::Ticker::getInstance()->setPaused(false);
   waitMs(900);
-  EXPECT_FALSE(o->visible);
+  EXPECT_FALSE(o->visible());
   waitMs(150);
-  ASSERT_TRUE(o->visible);
-  EXPECT_LT(o->y, 400);
-  EXPECT_GE(o->y, 300);
+  ASSERT_TRUE(o->visible());
+  EXPECT_LT(o->y(), 400);
+  EXPECT_GE(o->y(), 300);
   // Sorted where it will land: behind the lower one.
   EXPECT_LT(home->getChildIndex(o.get()), home->getChildIndex(front.get()));
   waitMs(1500);
   EXPECT_FALSE(o->isMoving());
-  EXPECT_DOUBLE_EQ(o->y, 400);
+  EXPECT_DOUBLE_EQ(o->y(), 400);
 }
 
 TEST_F(Reborn, EatenRightAfterThePickUpComesBackAtFullSizeNotPickUpSize) {
   auto o = block();
-  o->x = 300, o->y = 400;
+  o->setX(300), o->setY(400);
   world_->addChild(o);
   script("down -9999 300 380");  // the 0.2 s scale-up to 1.2 starts
   frames(1);
   o->reborn();
   waitMs(1500);
-  EXPECT_TRUE(o->visible);
-  EXPECT_DOUBLE_EQ(o->scaleX, 1);
-  EXPECT_DOUBLE_EQ(o->scaleY, 1);
+  EXPECT_TRUE(o->visible());
+  EXPECT_DOUBLE_EQ(o->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(o->scaleY(), 1);
 }
 
 TEST_F(Reborn, ABirthContainerThatIsGoneLeavesTheObjectInPlace) {
@@ -99,7 +99,7 @@ TEST_F(Reborn, ABirthContainerThatIsGoneLeavesTheObjectInPlace) {
   }
   world_->addChild(o);
   o->reborn();
-  EXPECT_TRUE(o->visible);
+  EXPECT_TRUE(o->visible());
   EXPECT_EQ(o->parent(), world_.get());
 }
 
@@ -107,7 +107,7 @@ TEST_F(Reborn, FoodTellsTheFoodChannelOnEveryMoveAndComesBackWhenEaten) {
   auto watcher = platform::make<FoodWatcher>();
   app::GameData::foodListener.addListener(&FoodWatcher::onFood, watcher.get());
   auto food = block<FoodItem>();
-  food->x = 200, food->y = 300;
+  food->setX(200), food->setY(300);
   world_->addChild(food);
   food->createBornInfo();
   for (int i = 0; i < 3; ++i) food->doAction(InteractiveObj::action("DragMove"));
@@ -118,13 +118,13 @@ TEST_F(Reborn, FoodTellsTheFoodChannelOnEveryMoveAndComesBackWhenEaten) {
   EXPECT_FALSE(food->isEated());
   food->doEat();
   EXPECT_TRUE(food->isEated());
-  food->x = 1200;
+  food->setX(1200);
   food->doEatAndReborn();
   EXPECT_FALSE(food->isEated()) << "reset clears the mark on the way home";
-  EXPECT_FALSE(food->visible);
+  EXPECT_FALSE(food->visible());
   waitMs(1100);
-  EXPECT_TRUE(food->visible);
+  EXPECT_TRUE(food->visible());
   waitMs(1000);
-  EXPECT_EQ(food->x, 200);
-  EXPECT_DOUBLE_EQ(food->y, 300);
+  EXPECT_EQ(food->x(), 200);
+  EXPECT_DOUBLE_EQ(food->y(), 300);
 }

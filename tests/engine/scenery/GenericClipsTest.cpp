@@ -20,7 +20,7 @@ TEST_F(GenericClips, APressOnThePassThroughClipReachesWhatLiesBelow) {
   below->addEventListener(platform::MouseEvent::MOUSE_DOWN, platform::EventListener(presses.get(), &Presses::onDown));
   auto deco = platform::ClassRegistry::instance().create(app::clips::PASS_THROUGH);
   ASSERT_TRUE(deco);
-  deco->x = 50, deco->y = 50;
+  deco->setX(50), deco->setY(50);
   world_->addChild(deco);
   script("down -9999 100 70\nup -9999 100 70");
   EXPECT_EQ(presses->n, 1);
@@ -31,7 +31,7 @@ TEST_F(GenericClips, APressOnThePassThroughClipReachesWhatLiesBelow) {
 TEST_F(GenericClips, TheHiddenMarkerIsNeverSeenAndTheStarRemovesItselfAtFrame48) {
   auto marker = platform::ClassRegistry::instance().create(app::clips::HIDDEN_MARKER);
   ASSERT_TRUE(marker);
-  EXPECT_FALSE(marker->visible);
+  EXPECT_FALSE(marker->visible());
   auto star = platform::ClassRegistry::instance().create("TPL_STAR_EFFECT1");
   ASSERT_TRUE(star);
   world_->addChild(star);

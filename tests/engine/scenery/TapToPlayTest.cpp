@@ -12,7 +12,7 @@ class TapToPlay : public EngineTest {
  protected:
   std::shared_ptr<Click2Play> prop(double x = 500, double y = 500) {
     auto p = create<Click2Play>(Click2Play::CLASS_NAME);
-    p->x = x, p->y = y;
+    p->setX(x), p->setY(y);
     world_->addChild(p);
     return p;
   }
@@ -76,7 +76,7 @@ TEST_F(TapToPlay, ABasePropStaysOnFrameTwoUntilItsAnimationEnds) {
 
 TEST_F(TapToPlay, ALampTappedThreeTimesEndsOnFrameTwo) {
   auto lamp = create<BaseLamp>(BaseLamp::CLASS_NAME);
-  lamp->x = 300, lamp->y = 600;
+  lamp->setX(300), lamp->setY(600);
   world_->addChild(lamp);
   auto* body = lamp->getChildByName("lamp");
   ASSERT_NE(body, nullptr);

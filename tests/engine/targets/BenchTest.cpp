@@ -23,9 +23,9 @@ struct Road : platform::Object {
     // The bench is asked and must not take it back.
     EXPECT_EQ(bench->findHandler(*d.touchedPointItem, d.lastHandler()), nullptr);
     auto v = d.touchedPointItem->view;
-    auto p = v->parent()->localToGlobal({v->x, v->y});
+    auto p = v->parent()->localToGlobal({v->x(), v->y()});
     world->addChild(v);
-    v->x = p.x, v->y = p.y;
+    v->setX(p.x), v->setY(p.y);
   }
 };
 }  // namespace
@@ -36,7 +36,7 @@ class Bench : public EngineTest {
     EngineTest::SetUp();
     bench = create<BaseLongChair>(BaseLongChair::CLASS_NAME);
     ASSERT_TRUE(bench);
-    bench->x = 800, bench->y = 600;
+    bench->setX(800), bench->setY(600);
     world_->addChild(bench);
     road = platform::make<Road>();
     road->world = world_;
@@ -49,7 +49,7 @@ class Bench : public EngineTest {
     o->type = Constant::TYPE_PERSON;
     o->graphics.beginFill(0x9575cd);
     o->graphics.drawRect(-w / 2, -120, w, 120);
-    o->x = bench->x + x, o->y = bench->y + y;
+    o->setX(bench->x() + x), o->setY(bench->y() + y);
     world_->addChild(o);
     return o;
   }
@@ -57,7 +57,7 @@ class Bench : public EngineTest {
     auto o = platform::make<InteractiveObj>();
     o->graphics.beginFill(0x446688);
     o->graphics.drawRect(0, 0, w, h);
-    o->x = bench->x + x, o->y = bench->y + y;
+    o->setX(bench->x() + x), o->setY(bench->y() + y);
     world_->addChild(o);
     return o;
   }
@@ -110,13 +110,13 @@ TEST_F(Bench, CharactersSitAtTheirOriginAndObjectsLieOnTheSeat) {
   drop(p);
   EXPECT_EQ(p->parent(), &bench->holder());
   settle();
-  EXPECT_DOUBLE_EQ(p->x, -200 + 61);
-  EXPECT_NEAR(p->y, 4.4, 1e-9);
+  EXPECT_DOUBLE_EQ(p->x(), -200 + 61);
+  EXPECT_NEAR(p->y(), 4.4, 1e-9);
   auto q = person(190, -60);  // too far right: at least 50 inside
   drop(q);
   settle();
-  EXPECT_DOUBLE_EQ(q->x, 200 - 50);
-  EXPECT_NEAR(q->y, 4.4, 1e-9);
+  EXPECT_DOUBLE_EQ(q->x(), 200 - 50);
+  EXPECT_NEAR(q->y(), 4.4, 1e-9);
   auto b = box(170, -90);  // right edge 230: back inside, centre at y -43
   drop(b);
   settle();
@@ -129,14 +129,14 @@ TEST_F(Bench, ASecondCharacterPushesTheSitterAsideByTheOverlapPlusFive) {
   auto sitter = person(0, 0);
   drop(sitter);
   settle();
-  ASSERT_DOUBLE_EQ(sitter->x, 0);
+  ASSERT_DOUBLE_EQ(sitter->x(), 0);
   // The newcomer lands overlapping the sitter's right half by 30 units.
   auto newcomer = person(-50, 0);
   drop(newcomer);
   settle();
   // Sitter's rectangle (-40..40) against the newcomer's (-90..-10): it lies right of it.
-  EXPECT_DOUBLE_EQ(sitter->x, 0 + 30 + 5);
-  EXPECT_DOUBLE_EQ(newcomer->x, -50);
+  EXPECT_DOUBLE_EQ(sitter->x(), 0 + 30 + 5);
+  EXPECT_DOUBLE_EQ(newcomer->x(), -50);
   EXPECT_TRUE(road->drops.empty());
 }
 
@@ -145,17 +145,17 @@ TEST_F(Bench, APushedChainMovesOnInTheSameDirectionAndEachIsPushedOnce) {
   auto a = person(-100, 0), b = person(-15, 0), c = person(70, 0);
   for (auto& s : {a, b, c}) drop(s);
   settle();
-  ASSERT_DOUBLE_EQ(b->x, -15);
-  ASSERT_DOUBLE_EQ(c->x, 70);
+  ASSERT_DOUBLE_EQ(b->x(), -15);
+  ASSERT_DOUBLE_EQ(c->x(), 70);
   // A newcomer over a's left half: a goes right (by the overlap plus 5), then b and c each go
   // 5 units right of the one before.
   auto n = person(-130, 0);
   drop(n);
   settle();
-  EXPECT_DOUBLE_EQ(a->x, -45);
-  EXPECT_DOUBLE_EQ(b->x, 40);
-  EXPECT_DOUBLE_EQ(c->x, 125);
-  EXPECT_DOUBLE_EQ(n->x, -130);
+  EXPECT_DOUBLE_EQ(a->x(), -45);
+  EXPECT_DOUBLE_EQ(b->x(), 40);
+  EXPECT_DOUBLE_EQ(c->x(), 125);
+  EXPECT_DOUBLE_EQ(n->x(), -130);
   EXPECT_TRUE(road->drops.empty());
 }
 
@@ -163,7 +163,7 @@ TEST_F(Bench, ASitterPushedPastTheEndSlidesOffAndIsDroppedAgain) {
   auto c = person(180, 0);
   drop(c);
   settle();
-  ASSERT_DOUBLE_EQ(c->x, 150) << "kept 50 inside the right end";
+  ASSERT_DOUBLE_EQ(c->x(), 150) << "kept 50 inside the right end";
   auto d = box(60, -80, 40, 40);  // lies on the seat left of the sitter, after it in the list
   drop(d);
   settle();
@@ -177,7 +177,7 @@ TEST_F(Bench, ASitterPushedPastTheEndSlidesOffAndIsDroppedAgain) {
   EXPECT_EQ(road->drops[0].first, c.get());
   EXPECT_EQ(road->drops[0].second, bench.get());
   EXPECT_EQ(c->parent(), world_.get()) << "dropped again through the world view";
-  EXPECT_DOUBLE_EQ(c->x, bench->x + 275);
+  EXPECT_DOUBLE_EQ(c->x(), bench->x() + 275);
   EXPECT_EQ(n->parent(), &bench->holder());
 }
 

@@ -72,15 +72,15 @@ TEST_F(DropSearch, HiddenTargetsAndTargetsInHiddenClipsTakeNothing) {
   clip->addChild(f);
   TouchedPointItem item(thing(Constant::TYPE_HAT));
   EXPECT_EQ(f->findHandler(item), f.get());
-  clip->visible = false;
+  clip->setVisible(false);
   EXPECT_EQ(f->findHandler(item), nullptr);
-  clip->visible = true;
-  f->visible = false;
+  clip->setVisible(true);
+  f->setVisible(false);
   EXPECT_EQ(f->findHandler(item), nullptr);
   EXPECT_FALSE(f->isVisible());
   // The topmost ancestor is not asked.
-  f->visible = true;
-  stage_->visible = false;
+  f->setVisible(true);
+  stage_->setVisible(false);
   EXPECT_TRUE(f->isVisible());
 }
 

@@ -16,7 +16,7 @@ class Bin : public EngineTest {
     EngineTest::SetUp();
     bin = create<RubbishBin>(RubbishBin::CLASS_NAME);
     ASSERT_TRUE(bin);
-    bin->x = 800, bin->y = 600;
+    bin->setX(800), bin->setY(600);
     world_->addChild(bin);
   }
   // A thing whose valid rectangle is (x, y, w, h) in the bin's coordinates.
@@ -25,7 +25,7 @@ class Bin : public EngineTest {
     o->type = kind;
     o->graphics.beginFill(0x446688);
     o->graphics.drawRect(0, 0, w, h);
-    o->x = bin->x + x, o->y = bin->y + y;
+    o->setX(bin->x() + x), o->setY(bin->y() + y);
     world_->addChild(o);
     return o;
   }
@@ -73,9 +73,9 @@ TEST_F(Bin, SwallowsShrinksAndSendsHome) {
   EXPECT_EQ(bin->currentFrame(), 1);
   EXPECT_FALSE(bin->isPlaying());
   auto o = thingAt(-20, -60, 40, 40);
-  o->x = 300, o->y = 200;
+  o->setX(300), o->setY(200);
   o->createBornInfo();
-  o->x = bin->x - 20, o->y = bin->y - 60;
+  o->setX(bin->x() - 20), o->setY(bin->y() - 60);
   TouchedPointItem item(o);
   ASSERT_EQ(bin->findHandler(item), bin.get());
   bin->handleDrop(item);
@@ -83,24 +83,24 @@ TEST_F(Bin, SwallowsShrinksAndSendsHome) {
   EXPECT_EQ(soundCount("FX_IN_RUBBISH_BIN"), 1);
   EXPECT_EQ(o->parent(), &bin->holder());
   EXPECT_EQ(bin->getChildIndex(&bin->holder()), 1) << "the holder is the bin's second child from the back";
-  EXPECT_EQ(o->x, -20);  // same screen place
-  EXPECT_EQ(o->y, -60);
+  EXPECT_EQ(o->x(), -20);  // same screen place
+  EXPECT_EQ(o->y(), -60);
   EXPECT_TRUE(bin->isPlaying());
   frames(6);  // 0.25 s
-  EXPECT_GT(o->scaleX, 0);
-  EXPECT_LT(o->scaleX, 1);
+  EXPECT_GT(o->scaleX(), 0);
+  EXPECT_LT(o->scaleX(), 1);
   frames(7);
   // Shrunk to nothing at (0, -40), then full size again and hidden on its way home.
-  EXPECT_EQ(o->scaleX, 1);
-  EXPECT_FALSE(o->visible);
+  EXPECT_EQ(o->scaleX(), 1);
+  EXPECT_FALSE(o->visible());
   EXPECT_EQ(o->parent(), world_.get());
   EXPECT_EQ(bin->currentFrame(), 1);
   EXPECT_FALSE(bin->isPlaying()) << "the lid ran through and rests on frame 1";
   waitMs(1100);
-  EXPECT_TRUE(o->visible);
+  EXPECT_TRUE(o->visible());
   waitMs(1000);
-  EXPECT_EQ(o->x, 300);
-  EXPECT_DOUBLE_EQ(o->y, 200);
+  EXPECT_EQ(o->x(), 300);
+  EXPECT_DOUBLE_EQ(o->y(), 200);
   // The medal is shown once.
   auto again = thingAt(-20, -60, 40, 40);
   TouchedPointItem second(again);
@@ -115,6 +115,6 @@ TEST_F(Bin, ThingsInTheBinCannotBePickedUp) {
   TouchedPointItem item(o);
   bin->handleDrop(item);
   EXPECT_FALSE(bin->mouseChildren);
-  auto* hit = stage_->hitTarget(bin->x, bin->y - 40);
+  auto* hit = stage_->hitTarget(bin->x(), bin->y() - 40);
   EXPECT_NE(hit, o.get());
 }

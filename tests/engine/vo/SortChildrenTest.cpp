@@ -66,7 +66,7 @@ TEST(SortChildren, ReportedDepthRectWinsOverBoundsAndPositionCounts) {
   f->key = 150;
   c->addChild(f);
   auto a = box("a", 100);
-  a->y = 100;  // bottom 200 in the container
+  a->setY(100);  // bottom 200 in the container
   c->addChild(a);
   c->addChild(box("b", 120));
   SortChildren::sort(*c, nullptr);

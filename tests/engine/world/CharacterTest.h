@@ -48,7 +48,7 @@ class CharacterTest : public EngineTest {
   std::shared_ptr<engine::Person> makePerson(int skin, double x = 600, double y = 700) {
     auto p = create<engine::Person>(engine::Person::CLASS_NAME);
     p->name = "person" + std::to_string(skin);
-    p->x = x, p->y = y;
+    p->setX(x), p->setY(y);
     world_->addChild(p);
     return p;
   }
@@ -57,7 +57,7 @@ class CharacterTest : public EngineTest {
     auto o = create<T>(cls);
     auto w = p.localToGlobal(at);
     auto local = world_->globalToLocal(w);
-    o->x = local.x, o->y = local.y;
+    o->setX(local.x), o->setY(local.y);
     world_->addChild(o);
     return o;
   }

@@ -15,7 +15,7 @@ class PersonPanelTest : public CharacterTest {
   void SetUp() override {
     CharacterTest::SetUp();
     panel = PersonPanel::getInstance();
-    panel->x = 1175;
+    panel->setX(1175);
     panel->addEventListener(PersonPanel::PANEL_MOVE, platform::EventListener::fn(nullptr, [this](platform::Event& e) {
                               auto* ex = dynamic_cast<app::ExEvent*>(&e);
                               moves.push_back(ex && ex->_data ? ex->_data->number(PersonPanel::MOVE_KEY) : 0);
@@ -50,7 +50,7 @@ class PersonPanelTest : public CharacterTest {
   void expectContiguous() const {
     auto& row = panel->persons();
     for (size_t i = 0; i < row.size(); ++i) {
-      EXPECT_NEAR(row[i].view()->x, row[i].targetX, 1e-6) << i;
+      EXPECT_NEAR(row[i].view()->x(), row[i].targetX, 1e-6) << i;
       if (i) {
         EXPECT_NEAR(row[i].targetX - row[i].leftOffset, row[i - 1].targetX + row[i - 1].rightOffset, 1e-6) << i;
       }
@@ -66,9 +66,9 @@ TEST_F(PersonPanelTest, MakesThirteenAndLaysTheStartRowOutCentred) {
   EXPECT_EQ(panel->getPerson(14), nullptr);
   EXPECT_EQ(rowSkins(), (std::vector<int>{2, 3, 5, 7, 11, 9, 10, 8, 12, 13}));
   EXPECT_FALSE(panel->isOpen());
-  EXPECT_EQ(panel->y, PersonPanel::HIDE_Y);
-  EXPECT_TRUE(panel->personList()->visible);
-  EXPECT_EQ(panel->personList()->x, -1175);
+  EXPECT_EQ(panel->y(), PersonPanel::HIDE_Y);
+  EXPECT_TRUE(panel->personList()->visible());
+  EXPECT_EQ(panel->personList()->x(), -1175);
   EXPECT_EQ(panel->screenWidth(), 1920);
   double total = 0;
   for (auto& h : panel->persons()) total += h.width();
@@ -76,7 +76,7 @@ TEST_F(PersonPanelTest, MakesThirteenAndLaysTheStartRowOutCentred) {
   EXPECT_EQ(panel->personWidths(), 2094);
   EXPECT_NEAR(panel->leftEdge(), (1920 - 2094) / 2.0, 1e-9);
   expectContiguous();
-  for (auto& h : panel->persons()) EXPECT_NEAR(h.view()->y, PersonPanel::ROW_Y + h.view()->height(), 1e-9);
+  for (auto& h : panel->persons()) EXPECT_NEAR(h.view()->y(), PersonPanel::ROW_Y + h.view()->height(), 1e-9);
   // Characters that no fixture took join the row's end.
   panel->adoptStrays();
   frames(1);
@@ -86,9 +86,9 @@ TEST_F(PersonPanelTest, MakesThirteenAndLaysTheStartRowOutCentred) {
 TEST_F(PersonPanelTest, OpensAndClosesWithItsButton) {
   open();
   EXPECT_EQ(panel->btn()->currentFrame(), 2);
-  EXPECT_EQ(panel->y, PersonPanel::SHOW_Y);
+  EXPECT_EQ(panel->y(), PersonPanel::SHOW_Y);
   EXPECT_EQ(moves, (std::vector<double>{-1}));
-  for (auto& h : panel->persons()) EXPECT_EQ(h.view()->y, PersonPanel::ROW_Y);
+  for (auto& h : panel->persons()) EXPECT_EQ(h.view()->y(), PersonPanel::ROW_Y);
   EXPECT_EQ(soundCount("FX_OPEN_PANEL"), 1);
   script("tap " + pt(centreOf(*panel->btn())));
   EXPECT_EQ(moves, (std::vector<double>{-1, 1}));
@@ -96,8 +96,8 @@ TEST_F(PersonPanelTest, OpensAndClosesWithItsButton) {
   EXPECT_TRUE(panel->isOpen());  // the frame changes when the motion ends
   waitMs(600);
   EXPECT_FALSE(panel->isOpen());
-  EXPECT_EQ(panel->y, PersonPanel::HIDE_Y);
-  for (auto& h : panel->persons()) EXPECT_NEAR(h.view()->y, PersonPanel::ROW_Y + h.view()->height(), 1e-6);
+  EXPECT_EQ(panel->y(), PersonPanel::HIDE_Y);
+  for (auto& h : panel->persons()) EXPECT_NEAR(h.view()->y(), PersonPanel::ROW_Y + h.view()->height(), 1e-6);
   EXPECT_EQ(soundCount("FX_CLOSE_PANEL"), 1);
 }
 
@@ -133,14 +133,14 @@ TEST_F(PersonPanelTest, ASidewaysMoveScrollsAndCanNoLongerPull) {
   open();
   auto three = panel->getPerson(3);
   Point at = centreOf(*three);
-  double x0 = three->x;
+  double x0 = three->x();
   script("down -9999 " + pt(at));
   script("move -9999 " + pt(at + Point{40, 0}));
   EXPECT_TRUE(panel->sliding());
   script("move -9999 " + pt(at + Point{140, -200}));
   EXPECT_TRUE(starts.empty());
   // The first step to 40 only made the slide; the row's left edge then passes 0: 100 x 0.3.
-  EXPECT_NEAR(three->x, x0 + 30, 1e-6);
+  EXPECT_NEAR(three->x(), x0 + 30, 1e-6);
   script("up -9999 " + pt(at));
   EXPECT_FALSE(panel->sliding());
   EXPECT_EQ(three->status(), Person::NORMAL);  // it heard "RELEASED"
@@ -201,14 +201,14 @@ TEST_F(PersonPanelTest, TakesCharactersBackOnlyWhenOpenAndLowEnough) {
     Point s = panel->personList()->localToGlobal({rowX, rowY});
     world_->addChild(five);
     Point local = world_->globalToLocal(s);
-    five->x = local.x, five->y = local.y;
+    five->setX(local.x), five->setY(local.y);
   };
   put(295, 800);  // more than 56 above the row line
   EXPECT_FALSE(panel->handlePerson(five));
   put(300, 800);
   ASSERT_TRUE(panel->handlePerson(five));
   EXPECT_EQ(five->parent(), panel->personList());
-  EXPECT_EQ(five->y, PersonPanel::ROW_Y);
+  EXPECT_EQ(five->y(), PersonPanel::ROW_Y);
   settleDown();
   // Its slot is the first whose target lay right of x 800.
   auto row = rowSkins();
@@ -240,7 +240,7 @@ TEST_F(PersonPanelTest, AQuickPullAndDropLeavesTheRowCentred) {
   Point s = twelve->localToGlobal({0, 0});
   world_->addChild(twelve);
   Point local = world_->globalToLocal(s);
-  twelve->x = local.x, twelve->y = local.y;
+  twelve->setX(local.x), twelve->setY(local.y);
   script("up -9999 " + pt(at + Point{0, -40}));
   ASSERT_TRUE(panel->handlePerson(twelve));
   settleDown();
@@ -263,11 +263,11 @@ TEST_F(PersonPanelTest, PullingTheLastOneLeavesAnEmptyRowAndItComesBackToTheMidd
   EXPECT_TRUE(panel->persons().empty());
   EXPECT_EQ(panel->personWidths(), 0);
   auto nine = panel->getPerson(9);
-  nine->x = 100, nine->y = 352;
+  nine->setX(100), nine->setY(352);
   panel->personList()->addChild(nine);
   ASSERT_TRUE(panel->handlePerson(nine));
   settleDown();
-  EXPECT_NEAR(nine->x, (1920 - 240) / 2.0 + 125, 1e-6);
+  EXPECT_NEAR(nine->x(), (1920 - 240) / 2.0 + 125, 1e-6);
 }
 
 TEST_F(PersonPanelTest, IsIdleTenSecondsAfterItsLastActivity) {
@@ -286,7 +286,7 @@ TEST_F(PersonPanelTest, SnapshotsKeepPlacesAndSleep) {
   auto marker = platform::make<platform::Sprite>();
   bench->addChild(marker);
   bench->addChild(eight);
-  eight->x = 300, eight->y = 400;
+  eight->setX(300), eight->setY(400);
   eight->setStatus(Person::SLEEP);
   auto info = panel->saveInfo();
   ASSERT_EQ(info->cur.size(), 9u);
@@ -298,14 +298,14 @@ TEST_F(PersonPanelTest, SnapshotsKeepPlacesAndSleep) {
   EXPECT_EQ(eight->parent(), nullptr);
   ASSERT_EQ(rec->holder->parent(), bench.get());
   EXPECT_EQ(bench->getChildIndex(rec->holder.get()), 1);
-  EXPECT_EQ(rec->holder->x, 300);
+  EXPECT_EQ(rec->holder->x(), 300);
   open();
   panel->initWithInfo(info);
   EXPECT_FALSE(panel->isOpen());
-  EXPECT_EQ(panel->y, PersonPanel::HIDE_Y);
+  EXPECT_EQ(panel->y(), PersonPanel::HIDE_Y);
   EXPECT_EQ(eight->parent(), bench.get());
   EXPECT_EQ(bench->getChildIndex(eight.get()), 1);
-  EXPECT_EQ(eight->x, 300);
+  EXPECT_EQ(eight->x(), 300);
   EXPECT_EQ(eight->status(), Person::SLEEP);
   EXPECT_EQ(rec->holder->parent(), nullptr);
   frames(1);

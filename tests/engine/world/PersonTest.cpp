@@ -31,7 +31,7 @@ class Thing : public engine::base::InteractiveObj {
     if (grip) {
       auto h = platform::make<platform::Shape>();
       h->name = "holder";
-      h->x = grip->x, h->y = grip->y;
+      h->setX(grip->x), h->setY(grip->y);
       addChild(h);
     }
   }
@@ -58,7 +58,7 @@ class PersonTest : public CharacterTest {
   std::shared_ptr<T> put(Person& p, Point at, A&&... args) {
     auto o = std::make_shared<T>(std::forward<A>(args)...);
     Point local = world_->globalToLocal(p.localToGlobal(at));
-    o->x = local.x, o->y = local.y;
+    o->setX(local.x), o->setY(local.y);
     world_->addChild(o);
     return o;
   }
@@ -88,42 +88,42 @@ TEST_F(PersonTest, StartsWithItsHatOnlyWhereAHatClassAndArtExist) {
 
 TEST_F(PersonTest, PlacesItsPiecesBySkin) {
   auto six = makePerson(6);
-  EXPECT_EQ(six->part("hat")->x, 4);
-  EXPECT_EQ(six->part("hat")->y, -132);
-  EXPECT_EQ(six->part("hat")->rotation, 32);
-  EXPECT_DOUBLE_EQ(six->part("hat")->scaleX, 0.77);
-  EXPECT_EQ(six->part("glasses")->y, -170);
-  EXPECT_EQ(six->headTop()->y, -160);
+  EXPECT_EQ(six->part("hat")->x(), 4);
+  EXPECT_EQ(six->part("hat")->y(), -132);
+  EXPECT_EQ(six->part("hat")->rotation(), 32);
+  EXPECT_DOUBLE_EQ(six->part("hat")->scaleX(), 0.77);
+  EXPECT_EQ(six->part("glasses")->y(), -170);
+  EXPECT_EQ(six->headTop()->y(), -160);
   auto eight = makePerson(8);
-  EXPECT_EQ(eight->part("eat")->y, -380);
+  EXPECT_EQ(eight->part("eat")->y(), -380);
   EXPECT_EQ(eight->mouthPoint().y, -251);
-  EXPECT_EQ(eight->part("hat")->rotation, 0);
+  EXPECT_EQ(eight->part("hat")->rotation(), 0);
   auto one = makePerson(1);
-  EXPECT_EQ(one->part("eat")->y, -227);  // the art's place
-  EXPECT_EQ(one->headTop()->x, 1);
-  EXPECT_EQ(one->headTop()->y, -222);
+  EXPECT_EQ(one->part("eat")->y(), -227);  // the art's place
+  EXPECT_EQ(one->headTop()->x(), 1);
+  EXPECT_EQ(one->headTop()->y(), -222);
   // The hand holders sit on the shoulders: the body's position plus the arm's.
   auto* arm = one->part("body")->getChildByName("leftArm");
-  EXPECT_EQ(one->leftHand()->x, arm->x);
-  EXPECT_EQ(one->leftHand()->y, arm->y);
+  EXPECT_EQ(one->leftHand()->x(), arm->x());
+  EXPECT_EQ(one->leftHand()->y(), arm->y());
 }
 
 TEST_F(PersonTest, MoodsReturnToNormalAfterTwoSecondsAndAreNotExtended) {
   auto p = makePerson(3);
   p->setStatus(Person::EAT);
-  EXPECT_TRUE(p->part("talk")->visible);
-  EXPECT_TRUE(p->part("eat")->visible);
-  EXPECT_FALSE(p->part("normal")->visible);
+  EXPECT_TRUE(p->part("talk")->visible());
+  EXPECT_TRUE(p->part("eat")->visible());
+  EXPECT_FALSE(p->part("normal")->visible());
   waitMs(1000);
   p->setStatus(Person::EAT);  // the same mood: the timer runs on
   waitMs(1050);
   EXPECT_EQ(p->status(), Person::NORMAL);
-  EXPECT_TRUE(p->part("normal")->visible);
-  EXPECT_FALSE(p->part("eat")->visible);
+  EXPECT_TRUE(p->part("normal")->visible());
+  EXPECT_FALSE(p->part("eat")->visible());
   p->setStatus(Person::SLEEP);
   waitMs(3000);
   EXPECT_EQ(p->status(), Person::SLEEP);
-  EXPECT_TRUE(p->part("sleep")->visible);
+  EXPECT_TRUE(p->part("sleep")->visible());
 }
 
 TEST_F(PersonTest, IntroducesItselfWithItsSound) {
@@ -149,8 +149,8 @@ TEST_F(PersonTest, ReachesWithTheArmOnTheSideOfWhatHovers) {
   EXPECT_GT(p->armRotation(true), 0);
   EXPECT_EQ(p->armRotation(false), 0);
   auto* clothesArm = p->part("clothes")->getChildByName("leftArm");
-  EXPECT_EQ(clothesArm->rotation, p->armRotation(true));
-  EXPECT_EQ(p->leftHand()->rotation, p->armRotation(true));
+  EXPECT_EQ(clothesArm->rotation(), p->armRotation(true));
+  EXPECT_EQ(p->leftHand()->rotation(), p->armRotation(true));
   // On the right: the right arm turns, the left keeps its angle.
   auto right = put<Thing>(*p, {100, -10}, 0, platform::Rectangle{-20, -20, 40, 40});
   double keep = p->armRotation(true);
@@ -171,7 +171,7 @@ TEST_F(PersonTest, SwingsItsLimbsOnlyWhileDragged) {
   EXPECT_EQ(p->status(), Person::HAPPY);
   // Moving right by 10 units a frame: vx = 10 / 41 ms = 0.24, so r = 12.2.
   for (int i = 0; i < 3; ++i) {
-    p->x += 10;
+    p->setX(p->x() + 10);
     frames(1);
   }
   EXPECT_GT(p->armRotation(true), 10);
@@ -180,13 +180,13 @@ TEST_F(PersonTest, SwingsItsLimbsOnlyWhileDragged) {
   EXPECT_EQ(p->legRotation(true), p->armRotation(true));
   EXPECT_EQ(p->legRotation(false), p->armRotation(true));
   // A fast move to the left: the right arm and the legs swing back, capped at 45.
-  p->x -= 500;
+  p->setX(p->x() - 500);
   frames(1);
   EXPECT_EQ(p->armRotation(true), 0);
   EXPECT_EQ(p->armRotation(false), -45);
   EXPECT_EQ(p->legRotation(true), -45);
   // Moving down: the arms open, the legs straighten.
-  p->y += 10;
+  p->setY(p->y() + 10);
   frames(1);
   EXPECT_GT(p->armRotation(true), 0);
   EXPECT_EQ(p->armRotation(false), -p->armRotation(true));
@@ -195,7 +195,7 @@ TEST_F(PersonTest, SwingsItsLimbsOnlyWhileDragged) {
   EXPECT_EQ(p->armRotation(true), 0);
   EXPECT_EQ(p->armRotation(false), 0);
   EXPECT_EQ(p->status(), Person::NORMAL);
-  p->x += 100;
+  p->setX(p->x() + 100);
   frames(2);
   EXPECT_EQ(p->legRotation(true), 0);
 }
@@ -218,9 +218,9 @@ TEST_F(PersonTest, EatsFoodBroughtToItsMouthAndTheFifthAwardsTheMedal) {
   away->doAction(engine::base::InteractiveObj::action("DragMove"));
   EXPECT_FALSE(away->isEated());
   // A hidden character does not eat.
-  other->visible = false;
+  other->setVisible(false);
   EXPECT_FALSE(feed(*other)->isEated());
-  other->visible = true;
+  other->setVisible(true);
   auto rewards = app::rewards::RewardsCollection::getInstance();
   for (int i = 0; i < 3; ++i) feed(*p);
   EXPECT_EQ(Person::foodsEaten, 4);
@@ -244,8 +244,8 @@ TEST_F(PersonTest, WearsAHatDroppedAboveTheHatLineAndLetsTheOldOneGo) {
   EXPECT_EQ(drops[0].last, p.get());
   // The starting hat comes off at the character's origin.
   EXPECT_EQ(oldHat->parent(), p.get());
-  EXPECT_EQ(oldHat->x, 0);
-  EXPECT_EQ(oldHat->y, 0);
+  EXPECT_EQ(oldHat->x(), 0);
+  EXPECT_EQ(oldHat->y(), 0);
 }
 
 TEST_F(PersonTest, AHatBelowTheHatLineGoesToTheNearerHand) {
@@ -270,7 +270,7 @@ TEST_F(PersonTest, PutsWhatIsHighOnItsHeadAndTakesTheHatOff) {
   auto box = put<Thing>(*p, {0, -120}, 0, platform::Rectangle{-15, -15, 30, 30});
   ASSERT_TRUE(dropOn(*p, box));
   EXPECT_EQ(box->parent(), p->headTop());
-  EXPECT_EQ(box->rotation, 0);
+  EXPECT_EQ(box->rotation(), 0);
   auto r = box->getValidRect(p->headTop());
   EXPECT_NEAR(r.x + r.width / 2, 0, 1e-6);
   EXPECT_NEAR(r.bottom(), 0, 1e-6);
@@ -297,8 +297,8 @@ TEST_F(PersonTest, WearsGlassesAndSwapsThem) {
   ASSERT_EQ(drops.size(), 1u);
   EXPECT_EQ(drops[0].item->view, a);
   // It comes off where it was worn: at the glasses child.
-  EXPECT_EQ(a->x, p->part("glasses")->x);
-  EXPECT_EQ(a->y, p->part("glasses")->y);
+  EXPECT_EQ(a->x(), p->part("glasses")->x());
+  EXPECT_EQ(a->y(), p->part("glasses")->y());
 }
 
 TEST_F(PersonTest, ChangesClothesAndTheThirdChangeAwardsFashion) {
@@ -309,7 +309,7 @@ TEST_F(PersonTest, ChangesClothesAndTheThirdChangeAwardsFashion) {
     auto vest = create<engine::clothesstore::Cloth>(engine::clothesstore::Cloth::CLASS_NAME);
     vest->gotoAndStop(20 + change);
     Point at = world_->globalToLocal(p->localToGlobal({0, -60}));
-    vest->x = at.x, vest->y = at.y;
+    vest->setX(at.x), vest->setY(at.y);
     world_->addChild(vest);
     drops.clear();
     ASSERT_TRUE(dropOn(*p, vest));
@@ -324,14 +324,14 @@ TEST_F(PersonTest, ChangesClothesAndTheThirdChangeAwardsFashion) {
     if (last) {
       EXPECT_EQ(off, last);
     }
-    EXPECT_EQ(off->x, p->part("clothes")->x - 150);
+    EXPECT_EQ(off->x(), p->part("clothes")->x() - 150);
     EXPECT_EQ(rewards->hasGot(app::rewards::RewardsCollection::MEDAL_FASHION), change == 3);
     last = vest;
   }
   // Far from the clothes point a garment is just a thing: here it ends in a hand.
   auto far = create<engine::clothesstore::Cloth>(engine::clothesstore::Cloth::CLASS_NAME);
   Point at = world_->globalToLocal(p->localToGlobal({-40, -10}));
-  far->x = at.x, far->y = at.y;
+  far->setX(at.x), far->setY(at.y);
   world_->addChild(far);
   ASSERT_TRUE(dropOn(*p, far));
   EXPECT_EQ(far->parent(), p->leftHand());
@@ -344,7 +344,7 @@ TEST_F(PersonTest, ThePirateSuitLetsTheOldGarmentGoOnceAndTheHatFiftyLeft) {
   auto vest = create<engine::clothesstore::Cloth>(engine::clothesstore::Cloth::CLASS_NAME);
   vest->gotoAndStop(21);
   Point at = world_->globalToLocal(p->localToGlobal({0, -60}));
-  vest->x = at.x, vest->y = at.y;
+  vest->setX(at.x), vest->setY(at.y);
   world_->addChild(vest);
   ASSERT_TRUE(dropOn(*p, vest));
   int changes = Person::clothChanges;
@@ -359,19 +359,19 @@ TEST_F(PersonTest, ThePirateSuitLetsTheOldGarmentGoOnceAndTheHatFiftyLeft) {
   EXPECT_EQ(Person::clothChanges, changes);  // the suit counts for nothing
   ASSERT_EQ(drops.size(), 2u);
   EXPECT_EQ(drops[0].item->view, vest);
-  EXPECT_EQ(vest->x, p->part("clothes")->x - 150);
+  EXPECT_EQ(vest->x(), p->part("clothes")->x() - 150);
   EXPECT_EQ(drops[1].item->view, oldHat);
-  EXPECT_EQ(oldHat->x, -50);
+  EXPECT_EQ(oldHat->x(), -50);
   // Taking the suit off with another garment drops a new garment showing the pirate outfit,
   // never the vest again (it may be worn by someone else by now).
   auto other = makePerson(9, 1500);
-  vest->x = 0, vest->y = -60;
+  vest->setX(0), vest->setY(-60);
   other->addChild(vest);
   ASSERT_TRUE(dropOn(*other, vest));
   drops.clear();
   auto shirt = create<engine::clothesstore::Cloth>(engine::clothesstore::Cloth::CLASS_NAME);
   shirt->gotoAndStop(24);
-  shirt->x = at.x, shirt->y = at.y;
+  shirt->setX(at.x), shirt->setY(at.y);
   world_->addChild(shirt);
   ASSERT_TRUE(dropOn(*p, shirt));
   ASSERT_EQ(drops.size(), 1u);
@@ -427,7 +427,7 @@ TEST_F(PersonTest, FoodDroppedAtTheMouthIsEatenButNotCounted) {
   food->createBornInfo();
   ASSERT_TRUE(dropOn(*p, food));
   EXPECT_EQ(p->status(), Person::EAT);
-  EXPECT_FALSE(food->visible);  // on its way home
+  EXPECT_FALSE(food->visible());  // on its way home
   EXPECT_EQ(food->parent(), world_.get());
   EXPECT_EQ(Person::foodsEaten, 0);
 }
@@ -456,7 +456,7 @@ TEST_F(PersonTest, PressingTheWornHatTakesItOffUnderTheFinger) {
 
 TEST_F(PersonTest, IsNoTargetForCharactersAndCarts) {
   auto p = makePerson(1);
-  auto q = makePerson(2, p->x, p->y - 50);
+  auto q = makePerson(2, p->x(), p->y() - 50);
   engine::vo::TouchedPointItem item(q);
   EXPECT_EQ(p->findHandler(item), nullptr);
   auto cart = put<Thing>(*p, {0, -100}, Constant::TYPE_CART, platform::Rectangle{-20, -20, 40, 40});

@@ -31,8 +31,8 @@ TEST_F(CharacterTest, EveryHatClassSetsItsId) {
 TEST_F(CharacterTest, GlassesAreMeasuredByTheirFixedRectangle) {
   auto g = create<hats::Glass1>(hats::Glass1::CLASS_NAME);
   ASSERT_TRUE(g);
-  g->x = 100, g->y = 50;
-  g->scaleX = g->scaleY = 1.2;
+  g->setX(100), g->setY(50);
+  g->setScale(1.2);
   world_->addChild(g);
   auto r = g->getValidRect(world_.get());
   EXPECT_EQ(r.x, 100 - 89);
@@ -47,17 +47,17 @@ TEST_F(CharacterTest, AGarmentSpreadsWhileHeldAndIsMeasuredFolded) {
   ASSERT_TRUE(c);
   world_->addChild(c);
   EXPECT_EQ(c->type, app::Constant::TYPE_CLOTHE);
-  EXPECT_TRUE(c->expanded()->visible);
-  EXPECT_FALSE(c->folded()->visible);
-  EXPECT_EQ(c->expanded()->scaleX, 2);
+  EXPECT_TRUE(c->expanded()->visible());
+  EXPECT_FALSE(c->folded()->visible());
+  EXPECT_EQ(c->expanded()->scaleX(), 2);
   c->gotoAndStop(22);
   EXPECT_EQ(c->clothId(), 22);
   EXPECT_EQ(c->folded()->currentFrame(), 22);
   c->doAction(base::InteractiveObj::action("DragStop"));
-  EXPECT_FALSE(c->expanded()->visible);
-  EXPECT_TRUE(c->folded()->visible);
+  EXPECT_FALSE(c->expanded()->visible());
+  EXPECT_TRUE(c->folded()->visible());
   c->doAction(base::InteractiveObj::action("SELECTED"));
-  EXPECT_TRUE(c->expanded()->visible);
+  EXPECT_TRUE(c->expanded()->visible());
   // Spread out, a target still tests the folded picture.
   auto folded = c->folded()->getBounds(c.get());
   auto r = c->getValidRect(world_.get());
@@ -65,10 +65,10 @@ TEST_F(CharacterTest, AGarmentSpreadsWhileHeldAndIsMeasuredFolded) {
   EXPECT_LT(r.width, c->expanded()->getBounds(c.get()).width);
   // It never goes home.
   c->createBornInfo();
-  c->x = 700;
+  c->setX(700);
   c->reborn();
-  EXPECT_EQ(c->x, 700);
-  EXPECT_TRUE(c->visible);
+  EXPECT_EQ(c->x(), 700);
+  EXPECT_TRUE(c->visible());
 }
 
 TEST_F(CharacterTest, AGarmentPlacedByTheArtShowsItsFrame) {

@@ -85,11 +85,11 @@ TEST(DisplayTree, BoundsCoverContentAndAllChildrenHiddenOnesToo) {
   p->graphics.beginFill(0);
   p->graphics.drawRect(0, 0, 10, 10);
   auto c = box(0, 0, 10, 10);
-  c->x = 50;
-  c->y = 20;
-  c->visible = false;
+  c->setX(50);
+  c->setY(20);
+  c->setVisible(false);
   p->addChild(c);
-  p->x = 100;
+  p->setX(100);
   expectRect(p->getBounds(p.get()), 0, 0, 60, 30);
   auto stage = make<Stage>();
   stage->addChild(p);
@@ -97,9 +97,9 @@ TEST(DisplayTree, BoundsCoverContentAndAllChildrenHiddenOnesToo) {
   expectRect(p->getBounds(stage.get()), 100, 0, 60, 30);
   expectRect(c->getBounds(p.get()), 50, 20, 10, 10);
   // Scale and rotation go through the box of the transformed corners.
-  p->scaleX = 2;
+  p->setScaleX(2);
   EXPECT_NEAR(p->width(), 120, 1e-9);
-  p->rotation = 90;
+  p->setRotation(90);
   EXPECT_NEAR(p->width(), 30, 1e-9);
   EXPECT_NEAR(p->height(), 120, 1e-9);
 }
@@ -108,8 +108,8 @@ TEST(DisplayTree, ScrollRectClipsBoundsAndShiftsContent) {
   auto win = make<Sprite>();
   auto c = box(0, 0, 400, 400);
   win->addChild(c);
-  win->scrollRect = Rectangle(100, 50, 200, 100);
-  win->x = 10;
+  win->setScrollRect(Rectangle(100, 50, 200, 100));
+  win->setX(10);
   auto holder = make<Sprite>();
   holder->addChild(win);
   expectRect(win->getBounds(holder.get()), 10, 0, 200, 100);
@@ -126,11 +126,11 @@ TEST(DisplayTree, WidthAndHeightSetTheScale) {
   p->addChild(box(0, 0, 50, 20));
   p->setWidth(100);
   p->setHeight(10);
-  EXPECT_NEAR(p->scaleX, 2, 1e-9);
-  EXPECT_NEAR(p->scaleY, 0.5, 1e-9);
+  EXPECT_NEAR(p->scaleX(), 2, 1e-9);
+  EXPECT_NEAR(p->scaleY(), 0.5, 1e-9);
   auto empty = make<Sprite>();
   empty->setWidth(100);  // nothing to scale
-  EXPECT_EQ(empty->scaleX, 1);
+  EXPECT_EQ(empty->scaleX(), 1);
 }
 
 TEST(DisplayTree, ConversionsBetweenAnyTwoContainers) {
@@ -138,8 +138,8 @@ TEST(DisplayTree, ConversionsBetweenAnyTwoContainers) {
   auto a = make<Sprite>(), b = make<Sprite>();
   root->addChild(a);
   root->addChild(b);
-  a->x = 100, a->scaleX = 2;
-  b->y = 50, b->rotation = 90;
+  a->setX(100), a->setScaleX(2);
+  b->setY(50), b->setRotation(90);
   Point inB = a->localTo(b.get(), {10, 0});  // (120, 0) in root
   // root (120,0) into b: translate (120,-50), rotate -90 → (-50, -120)
   EXPECT_NEAR(inB.x, -50, 1e-9);
@@ -163,7 +163,7 @@ TEST(DisplayTree, NumericPropertiesByName) {
     EXPECT_NEAR(v, c.value, 1e-9) << c.key;
   }
   s->setNumber("rotation", 270);
-  EXPECT_NEAR(s->rotation, -90, 1e-9);
+  EXPECT_NEAR(s->rotation(), -90, 1e-9);
   double v;
   EXPECT_FALSE(s->getNumber("nonsense", v));
 }

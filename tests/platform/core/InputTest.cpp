@@ -23,7 +23,7 @@ std::shared_ptr<Pad> pad(const std::string& name, double x, double y, double w, 
   p->name = name;
   p->graphics.beginFill(0x00ff00);
   p->graphics.drawRect(0, 0, w, h);
-  p->x = x, p->y = y;
+  p->setX(x), p->setY(y);
   p->log = log;
   return p;
 }
@@ -41,18 +41,18 @@ TEST(HitTest, RulesTable) {
     const char* expect;  // name of the target, "" for the stage
   } cases[] = {
       {"topmost wins", [](Stage&, Pad&, Pad&) {}, "over"},
-      {"hidden not hit", [](Stage&, Pad&, Pad& o) { o.visible = false; }, "under"},
-      {"alpha 0 still hit", [](Stage&, Pad&, Pad& o) { o.alpha = 0; }, "over"},
+      {"hidden not hit", [](Stage&, Pad&, Pad& o) { o.setVisible(false); }, "under"},
+      {"alpha 0 still hit", [](Stage&, Pad&, Pad& o) { o.setAlpha(0); }, "over"},
       {"mouseEnabled off falls through", [](Stage&, Pad&, Pad& o) { o.mouseEnabled = false; }, "under"},
       {"stage input switch", [](Stage& s, Pad&, Pad&) { s.mouseChildren = false; }, ""},
-      {"scrollRect clips", [](Stage&, Pad&, Pad& o) { o.scrollRect = Rectangle(0, 0, 5, 5); }, "under"},
+      {"scrollRect clips", [](Stage&, Pad&, Pad& o) { o.setScrollRect(Rectangle(0, 0, 5, 5)); }, "under"},
       {"mask clips",
        [](Stage& s, Pad&, Pad& o) {
          auto m = make<Shape>();
          m->graphics.beginFill(0);
          m->graphics.drawRect(0, 0, 5, 5);
          s.addChild(m);
-         o.mask = m;
+         o.setMask(m);
        },
        "under"},
   };
@@ -90,7 +90,7 @@ TEST(HitTest, HitAreaStandsInForTheShape) {
   auto area = make<Sprite>();
   area->graphics.beginFill(0);
   area->graphics.drawRect(100, 100, 20, 20);
-  area->visible = false;
+  area->setVisible(false);
   area->mouseEnabled = false;
   p->addChild(area);
   p->hitArea = area;
@@ -180,7 +180,7 @@ TEST(Input, LocalCoordinatesFollowTheCurrentTarget) {
   auto l = make<L>();
   l->graphics.beginFill(0);
   l->graphics.drawRect(0, 0, 100, 100);
-  l->x = 50, l->y = 60, l->scaleX = 2;
+  l->setX(50), l->setY(60), l->setScaleX(2);
   l->addEventListener(MouseEvent::MOUSE_DOWN, EventListener(l.get(), &L::on));
   stage.addChild(l);
   stage.pointerDown(MOUSE_POINTER_ID, 70, 70);

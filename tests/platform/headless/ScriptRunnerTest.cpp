@@ -23,17 +23,17 @@ struct DemoRoot : Sprite {
     button->name = "btn";
     button->graphics.beginFill(0x3366ff);
     button->graphics.drawRect(0, 0, 100, 50);
-    button->x = 200;
-    button->y = 100;
+    button->setX(200);
+    button->setY(100);
     addChild(button);
     button->addEventListener(MouseEvent::CLICK, EventListener(this, &DemoRoot::onClick));
     button->addEventListener(TouchEvent::TOUCH_TAP, EventListener(this, &DemoRoot::onTap));
     addEventListener(Event::ENTER_FRAME, EventListener(this, &DemoRoot::onFrame));
   }
-  void onClick(Event&) { button->x += 10; }
+  void onClick(Event&) { button->setX(button->x() + 10); }
   // The mouse stands in for a finger too, so a mouse tap moves it both ways.
   void onTap(Event&) {
-    button->y += 10;
+    button->setY(button->y() + 10);
     trace("tapped");
   }
   void onFrame(Event&) { ++frames; }

@@ -15,9 +15,9 @@ TEST(BitmapDraw, DrawsTheSourceInItsOwnSpaceMappedByTheMatrix) {
   auto bmp = std::make_shared<BitmapData>(40, 40, true, 0x00000000);
   auto src = rectSprite(0, 0, 10, 10, 0xFF0000);
   // The source's own transform and alpha are ignored: it is drawn as it stands in itself.
-  src->x = 100, src->y = 100, src->scaleX = 3, src->alpha = 0.2, src->visible = false;
+  src->setX(100), src->setY(100), src->setScaleX(3), src->setAlpha(0.2), src->setVisible(false);
   auto child = rectSprite(0, 0, 5, 5, 0x00FF00);
-  child->x = 10;
+  child->setX(10);
   src->addChild(child);
   Matrix m;
   m.scale(2, 2);
@@ -52,7 +52,7 @@ TEST(BitmapDraw, DrawingABitmapIntoItselfReadsTheOldPixels) {
   auto self = make<Bitmap>(bmp);
   auto holder = make<Sprite>();
   holder->addChild(self);
-  self->x = 10;
+  self->setX(10);
   bmp->draw(*holder);
   // Reading while writing would smear the red all the way across.
   EXPECT_EQ(bmp->getPixel32(5, 5), 0xFFFF0000u);

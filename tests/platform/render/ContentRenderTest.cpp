@@ -218,7 +218,7 @@ std::shared_ptr<BitmapData> checker() {
 TEST(ContentRender, BitmapSmoothingOnAndOffDiffer) {
   Renderer r(100, 100);
   auto bmp = make<Bitmap>(checker(), false);
-  bmp->scaleX = bmp->scaleY = 50;
+  bmp->setScale(50);
   r.render(*bmp, 0xFF808080);
   // Nearest: hard cells, no grey between them.
   EXPECT_TRUE(near(r.pixel(48, 25), kBlack, 0));
@@ -232,8 +232,8 @@ TEST(ContentRender, BitmapSmoothingOnAndOffDiffer) {
   EXPECT_GT(red(mid), 40);
   EXPECT_LT(red(mid), 215);
   // Smoothing stays inside the bitmap's box: the background around it is untouched.
-  bmp->x = bmp->y = 0;
-  bmp->scaleX = bmp->scaleY = 20;
+  bmp->setPosition(0, 0);
+  bmp->setScale(20);
   r.render(*bmp, 0xFF0000FF);
   EXPECT_TRUE(near(r.pixel(45, 20), 0xFF0000FF, 0));
   EXPECT_TRUE(near(r.pixel(20, 45), 0xFF0000FF, 0));
@@ -254,7 +254,7 @@ TEST(ContentRender, BitmapsInGraphicsScaleIntoTheirBox) {
   // A transparent bitmap's alpha shows the background through.
   auto clear = std::make_shared<BitmapData>(1, 1, true, 0x80FFFFFF);
   auto b = make<Bitmap>(clear);
-  b->scaleX = b->scaleY = 10;
+  b->setScale(10);
   r.render(*b, 0xFF000000);
   EXPECT_TRUE(near(r.pixel(5, 5), 0xFF808080, 2));
 }

@@ -38,23 +38,23 @@ struct Scene {
     root->addChild(make<Bitmap>(stripes(kW, kH, false)));
     root->addChild(a);
     root->addChild(b);
-    pic->x = 120, pic->y = 12;
+    pic->setX(120), pic->setY(12);
     root->addChild(pic);
     label->text = "sea";
-    label->x = 200, label->y = 10;
+    label->setX(200), label->setY(10);
     label->textColor = 0xFFFFFF;
     root->addChild(label);
-    masked->x = 20, masked->y = 100;
-    maskShape->x = 30, maskShape->y = 110;
-    masked->mask = maskShape;
+    masked->setX(20), masked->setY(100);
+    maskShape->setX(30), maskShape->setY(110);
+    masked->setMask(maskShape);
     root->addChild(masked);
     root->addChild(maskShape);
-    group->alpha = 0.5;
+    group->setAlpha(0.5);
     group->addChild(rectSprite(150, 100, 40, 40, 0xFF00FF));
     group->addChild(rectSprite(170, 120, 40, 40, 0x00FFFF));
     root->addChild(group);
-    scroller->scrollRect = Rectangle{0, 0, 50, 50};
-    scroller->x = 240, scroller->y = 120;
+    scroller->setScrollRect(Rectangle{0, 0, 50, 50});
+    scroller->setX(240), scroller->setY(120);
     scroller->addChild(rectSprite(10, 10, 80, 80, 0xFFA000));
     root->addChild(scroller);
     root->addChild(offscreen);
@@ -67,19 +67,19 @@ TEST(FrameDamage, EveryKindOfChangeRedrawsAsAWholeFrameWould) {
     const char* what;
     std::function<void(Scene&)> change;
   } cases[] = {
-      {"move", [](Scene& s) { s.a->x += 7.3; }},
-      {"alpha", [](Scene& s) { s.b->alpha = 0.2; }},
-      {"hide", [](Scene& s) { s.pic->visible = false; }},
+      {"move", [](Scene& s) { s.a->setX(s.a->x() + 7.3); }},
+      {"alpha", [](Scene& s) { s.b->setAlpha(0.2); }},
+      {"hide", [](Scene& s) { s.pic->setVisible(false); }},
       {"redraw", [](Scene& s) { s.a->graphics.beginFill(0x0000FF), s.a->graphics.drawCircle(80, 150, 12); }},
       {"pixels", [](Scene& s) { s.pic->bitmapData->fillRect({5, 5, 20, 10}, 0xFFFFFFFF); }},
       {"text", [](Scene& s) { s.label->text = "shell"; }},
       {"add", [](Scene& s) { s.root->addChildAt(rectSprite(100, 60, 30, 30, 0x808080), 2); }},
       {"remove", [](Scene& s) { s.root->removeChild(s.b.get()); }},
       {"reorder", [](Scene& s) { s.root->swapChildren(s.a.get(), s.b.get()); }},
-      {"mask moves", [](Scene& s) { s.maskShape->x += 12; }},
-      {"group child", [](Scene& s) { s.group->getChildAt(1)->y += 9; }},
-      {"scroll", [](Scene& s) { s.scroller->scrollRect = Rectangle{20, 5, 50, 50}; }},
-      {"scale", [](Scene& s) { s.pic->scaleX = 1.5; }},
+      {"mask moves", [](Scene& s) { s.maskShape->setX(s.maskShape->x() + 12); }},
+      {"group child", [](Scene& s) { s.group->getChildAt(1)->setY(s.group->getChildAt(1)->y() + 9); }},
+      {"scroll", [](Scene& s) { s.scroller->setScrollRect(Rectangle{20, 5, 50, 50}); }},
+      {"scale", [](Scene& s) { s.pic->setScaleX(1.5); }},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,10 +101,10 @@ TEST(FrameDamage, AFrameThatChangesNothingOnTheScreenDrawsNothing) {
   EXPECT_EQ(r.renderChanges(*s.root), (PixelRect{0, 0, kW, kH}));
   EXPECT_TRUE(r.renderChanges(*s.root).empty());
   // Changes off the screen, or to what is hidden or fully transparent, show nothing either.
-  s.offscreen->x += 50;
-  s.group->getChildAt(0)->visible = true;
+  s.offscreen->setX(s.offscreen->x() + 50);
+  s.group->getChildAt(0)->setVisible(true);
   EXPECT_TRUE(r.renderChanges(*s.root).empty());
-  s.pic->visible = false;
+  s.pic->setVisible(false);
   EXPECT_FALSE(r.renderChanges(*s.root).empty());
   s.pic->bitmapData->fillRect({0, 0, 10, 10}, 0xFF00FF00);
   EXPECT_TRUE(r.renderChanges(*s.root).empty());
@@ -120,7 +120,7 @@ TEST(FrameDamage, AnOpaquePictureGoesOnAtWholePixelsUnfiltered) {
     SCOPED_TRACE(cache);
     auto root = make<Sprite>();
     auto pic = make<Bitmap>(data, true);
-    pic->x = 10.4, pic->y = 20.6;
+    pic->setX(10.4), pic->setY(20.6);
     root->addChild(pic);
     Renderer r(120, 80);
     r.setCacheEnabled(cache);
@@ -135,7 +135,7 @@ TEST(FrameDamage, AScaledOpaquePictureIsMadeOnceAtTheScreensScale) {
   auto data = stripes(200, 100, false);
   auto root = make<Sprite>();
   auto pic = make<Bitmap>(data, true);
-  pic->scaleX = pic->scaleY = 0.9;
+  pic->setScale(0.9);
   root->addChild(pic);
   Renderer cached(240, 140), direct(240, 140);
   direct.setCacheEnabled(false);
@@ -143,14 +143,14 @@ TEST(FrameDamage, AScaledOpaquePictureIsMadeOnceAtTheScreensScale) {
   cached.resetStats();
   // Panned through fractional offsets: one surface serves them all.
   for (double x : {3.1, 3.35, 3.6, 3.85, 4.1}) {
-    pic->x = x;
+    pic->setX(x);
     cached.render(*root);
   }
   EXPECT_EQ(cached.stats().entries, 1u);
   EXPECT_EQ(cached.stats().misses, 0u);
   EXPECT_EQ(cached.stats().hits, 5u);
   // Within half a pixel of the filtered picture drawn directly: compare at the rounded place.
-  pic->x = 4;
+  pic->setX(4);
   cached.render(*root);
   direct.render(*root);
   int differing = 0;
@@ -165,7 +165,7 @@ TEST(FrameDamage, APictureMadeWhereADeadOneLayIsDrawnAsItself) {
     SCOPED_TRACE(scale);
     auto root = make<Sprite>();
     auto pic = make<Bitmap>(std::make_shared<BitmapData>(120, 80, false, 0xFFE0A020), true);
-    pic->scaleX = pic->scaleY = scale;
+    pic->setScale(scale);
     root->addChild(pic);
     Renderer partial(kW, kH);
     partial.renderChanges(*root);

@@ -44,22 +44,22 @@ Scene scene(Placement how) {
   const char* labels[] = {"sea", "海", "shell", "贝壳"};
   for (int i = 0; i < 12; ++i) {
     auto s = fancy(0x20C040 + i * 0x101000, labels[i % 4]);
-    s->x = 60 + (i % 4) * 95;
-    s->y = 50 + (i / 4) * 90;
+    s->setX(60 + (i % 4) * 95);
+    s->setY(50 + (i / 4) * 90);
     if (how == Placement::Fractional) {
-      if (i % 3 == 1) s->x += 0.37, s->y += 0.81;
-      if (i % 4 == 2) s->scaleX = s->scaleY = 1.3;
-      if (i == 5) s->scaleX = -1;
-      if (i == 7) s->alpha = 0.6;
+      if (i % 3 == 1) s->setX(s->x() + 0.37), s->setY(s->y() + 0.81);
+      if (i % 4 == 2) s->setScale(1.3);
+      if (i == 5) s->setScaleX(-1);
+      if (i == 7) s->setAlpha(0.6);
     }
-    if (how == Placement::Rotated && i % 2 == 1) s->rotation = 17 * i;
+    if (how == Placement::Rotated && i % 2 == 1) s->setRotation(17 * i);
     sc.root->addChild(s);
     sc.items.push_back(s);
   }
   auto tf = make<TextField>();
   tf->text = "Tide 潮汐";
   tf->textColor = 0xFFEE00;
-  tf->x = 10, tf->y = 260;
+  tf->setX(10), tf->setY(260);
   tf->boxWidth = 200, tf->boxHeight = 36;
   sc.root->addChild(tf);
   return sc;
@@ -108,7 +108,7 @@ TEST(RasterCache, SecondFrameBlitsAndSharedArtIsOneSurface) {
   auto root = make<Sprite>();
   for (int i = 0; i < 5; ++i) {
     auto a = make<SharedArt>(art);
-    a->x = i * 45;
+    a->setX(i * 45);
     root->addChild(a);
   }
   Renderer r(240, 40);
@@ -128,12 +128,12 @@ TEST(RasterCache, LargeContentKeepsOneSurfaceForEveryQuarterPixel) {
   for (double side : {24.0, 160.0}) {
     SCOPED_TRACE(side);
     auto s = fancy(0x40A0FF, "boat");
-    s->scaleX = s->scaleY = side / 80;
+    s->setScale(side / 80);
     auto root = make<Sprite>();
     root->addChild(s);
     Renderer r(400, 300);
     for (double x : {100.0, 100.25, 100.5, 100.75}) {
-      s->x = x, s->y = 120;
+      s->setX(x), s->setY(120);
       r.render(*root);
     }
     EXPECT_EQ(r.stats().entries, side > 100 ? 1u : 4u);
@@ -159,7 +159,7 @@ TEST(RasterCache, ChangesShowAtOnce) {
        0xFFFFFFFF, 0xFF00FF00},
       {"bitmap pixels changed", [](Sprite&, TextField&, BitmapData& b) { b.fillRect(b.rect(), 0xFF00FFFF); },
        130, 25, 0xFFFFFF00, 0xFF00FFFF},
-      {"scaled", [](Sprite& s, TextField&, BitmapData&) { s.scaleX = 0.5; }, 40, 25, 0xFFFF0000, 0xFF000000},
+      {"scaled", [](Sprite& s, TextField&, BitmapData&) { s.setScaleX(0.5); }, 40, 25, 0xFFFF0000, 0xFF000000},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,7 +172,7 @@ TEST(RasterCache, ChangesShowAtOnce) {
     text->text = "██████";
     text->fontSize = 40;
     text->textColor = 0xFFFFFF;
-    text->x = 50, text->boxWidth = 50, text->boxHeight = 50;
+    text->setX(50), text->boxWidth = 50, text->boxHeight = 50;
     auto bmp = std::make_shared<BitmapData>(4, 4, false, 0xFFFFFF00);
     auto withBitmap = make<Sprite>();
     withBitmap->graphics.drawBitmap(bmp, {110, 0, 40, 50});
@@ -195,11 +195,11 @@ TEST(RasterCache, TweensDrawDirectlyUntilTheySettle) {
     const char* name;
     std::function<void(Sprite&, int)> step;
   };
-  for (Case c : {Case{"scale", [](Sprite& s, int i) { s.scaleX = s.scaleY = 1 + i * 0.05; }},
-                 Case{"rotation", [](Sprite& s, int i) { s.rotation = i * 7; }}}) {
+  for (Case c : {Case{"scale", [](Sprite& s, int i) { s.setScale(1 + i * 0.05); }},
+                 Case{"rotation", [](Sprite& s, int i) { s.setRotation(i * 7); }}}) {
     SCOPED_TRACE(c.name);
     auto s = fancy(0x40A0FF, "tween");
-    s->x = 100, s->y = 60;
+    s->setX(100), s->setY(60);
     Renderer r(200, 120);
     r.render(*s);
     auto first = r.stats();
@@ -219,7 +219,7 @@ TEST(RasterCache, TweensDrawDirectlyUntilTheySettle) {
     EXPECT_GE(after.hits - during.hits, 1u);
     // Moving alone keeps using surfaces (one per quarter pixel at most).
     for (int i = 0; i < 8; ++i) {
-      s->x += 1.25;
+      s->setX(s->x() + 1.25);
       r.render(*s);
     }
     auto moved = r.stats();

@@ -48,23 +48,23 @@ struct Beach {
 
   Beach() {
     root->addChild(sun);
-    floor->scrollLayer = true;
-    floor->x = -100.4;
+    floor->setScrollLayer(true);
+    floor->setX(-100.4);
     auto left = make<Bitmap>(sand(400, 150));
-    left->y = 50;
+    left->setY(50);
     auto right = make<Bitmap>(sand(400, 150));
-    right->x = 390, right->y = 50;
+    right->setX(390), right->setY(50);
     floor->addChild(left);
     floor->addChild(right);
     floor->addChild(crab);
     floor->addChild(shell);
     floor->addChild(faraway);
-    pair->alpha = 0.6;
+    pair->setAlpha(0.6);
     pair->addChild(blob(300.2, 90, 0x30A030));
     pair->addChild(blob(312.9, 96, 0xA03030));
     floor->addChild(pair);
     sign->text = "shop";
-    sign->x = 250.6, sign->y = 60.3;
+    sign->setX(250.6), sign->setY(60.3);
     sign->textColor = 0x000000;
     floor->addChild(sign);
     root->addChild(floor);
@@ -91,20 +91,20 @@ TEST(ScrollLayer, APanMovesThePixelsAndDrawsWhatItUncovers) {
     std::function<void(Beach&)> change;
     bool shifts;
   } cases[] = {
-      {"left by a fraction", [](Beach& b) { b.floor->x -= 37.3; }, true},
-      {"right", [](Beach& b) { b.floor->x += 21.65; }, true},
-      {"down and across", [](Beach& b) { b.floor->x -= 9.5, b.floor->y += 6.2; }, true},
-      {"less than half a pixel", [](Beach& b) { b.floor->x += 0.3; }, false},
-      {"a thing walks as it pans", [](Beach& b) { b.floor->x -= 30, b.crab->x += 11.3; }, true},
-      {"a thing goes as it pans", [](Beach& b) { b.floor->x -= 30, b.shell->visible = false; }, true},
-      {"the group fades as it pans", [](Beach& b) { b.floor->x -= 30, b.pair->alpha = 0.3; }, true},
-      {"a new thing comes as it pans", [](Beach& b) { b.floor->x -= 30, b.floor->addChild(blob(220, 110, 0x00FFFF)); }, true},
-      {"things change places as it pans", [](Beach& b) { b.floor->x -= 30, b.floor->swapChildren(b.crab.get(), b.shell.get()); }, true},
-      {"the sign changes as it pans", [](Beach& b) { b.floor->x -= 30, b.sign->text = "show"; }, true},
-      {"the banner changes as it pans", [](Beach& b) { b.floor->x -= 30, b.banner->alpha = 0.9; }, true},
-      {"the button moves as it pans", [](Beach& b) { b.floor->x -= 30, b.button->x += 40; }, true},
-      {"the sun under it moves", [](Beach& b) { b.floor->x -= 30, b.sun->y += 10; }, true},
-      {"far enough that nothing stays", [](Beach& b) { b.floor->x -= 400; }, false},
+      {"left by a fraction", [](Beach& b) { b.floor->setX(b.floor->x() - 37.3); }, true},
+      {"right", [](Beach& b) { b.floor->setX(b.floor->x() + 21.65); }, true},
+      {"down and across", [](Beach& b) { b.floor->setX(b.floor->x() - 9.5), b.floor->setY(b.floor->y() + 6.2); }, true},
+      {"less than half a pixel", [](Beach& b) { b.floor->setX(b.floor->x() + 0.3); }, false},
+      {"a thing walks as it pans", [](Beach& b) { b.floor->setX(b.floor->x() - 30), b.crab->setX(b.crab->x() + 11.3); }, true},
+      {"a thing goes as it pans", [](Beach& b) { b.floor->setX(b.floor->x() - 30), b.shell->setVisible(false); }, true},
+      {"the group fades as it pans", [](Beach& b) { b.floor->setX(b.floor->x() - 30), b.pair->setAlpha(0.3); }, true},
+      {"a new thing comes as it pans", [](Beach& b) { b.floor->setX(b.floor->x() - 30), b.floor->addChild(blob(220, 110, 0x00FFFF)); }, true},
+      {"things change places as it pans", [](Beach& b) { b.floor->setX(b.floor->x() - 30), b.floor->swapChildren(b.crab.get(), b.shell.get()); }, true},
+      {"the sign changes as it pans", [](Beach& b) { b.floor->setX(b.floor->x() - 30), b.sign->text = "show"; }, true},
+      {"the banner changes as it pans", [](Beach& b) { b.floor->setX(b.floor->x() - 30), b.banner->setAlpha(0.9); }, true},
+      {"the button moves as it pans", [](Beach& b) { b.floor->setX(b.floor->x() - 30), b.button->setX(b.button->x() + 40); }, true},
+      {"the sun under it moves", [](Beach& b) { b.floor->setX(b.floor->x() - 30), b.sun->setY(b.sun->y() + 10); }, true},
+      {"far enough that nothing stays", [](Beach& b) { b.floor->setX(b.floor->x() - 400); }, false},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,16 +128,16 @@ TEST(ScrollLayer, AFlingAcrossTheBeachStaysTheFrameDrawnWhole) {
   for (double scale : {1.0, 1.37}) {
     SCOPED_TRACE(scale);
     Beach b;
-    b.root->scaleX = b.root->scaleY = scale;
+    b.root->setScale(scale);
     Pair p;
     p.check(*b.root);
     int shifted = 0;
     double v = -23.37;
     for (int f = 0; f < 40; ++f) {
-      b.floor->x += v;
+      b.floor->setX(b.floor->x() + v);
       v *= 0.93;
-      if (f == 12) b.crab->y -= 5;
-      if (f == 20) b.button->alpha = 0.5;
+      if (f == 12) b.crab->setY(b.crab->y() - 5);
+      if (f == 20) b.button->setAlpha(0.5);
       p.check(*b.root);
       shifted += p.partial.lastChange().shifted;
     }
@@ -154,40 +154,40 @@ TEST(ScrollLayer, WhereAShiftCannotServeTheFrameIsDrawnAsBefore) {
       {"the floor inside a faded group",
        [](Beach& b) {
          auto g = make<Sprite>();
-         g->alpha = 0.7;
+         g->setAlpha(0.7);
          b.root->removeChild(b.floor.get());
          g->addChild(b.floor);
          g->addChild(rectSprite(0, 0, 10, 10));
          b.root->addChildAt(g, 1);
        },
-       [](Beach& b) { b.floor->x -= 30; }},
+       [](Beach& b) { b.floor->setX(b.floor->x() - 30); }},
       {"the floor inside a window",
        [](Beach& b) {
          auto w = make<Sprite>();
-         w->scrollRect = Rectangle{0, 0, 300, 180};
+         w->setScrollRect(Rectangle{0, 0, 300, 180});
          b.root->removeChild(b.floor.get());
          w->addChild(b.floor);
          b.root->addChildAt(w, 1);
        },
-       [](Beach& b) { b.floor->x -= 30; }},
-      {"the floor turned", [](Beach& b) { b.floor->rotation = 3; }, [](Beach& b) { b.floor->x -= 30; }},
+       [](Beach& b) { b.floor->setX(b.floor->x() - 30); }},
+      {"the floor turned", [](Beach& b) { b.floor->setRotation(3); }, [](Beach& b) { b.floor->setX(b.floor->x() - 30); }},
       {"a masked thing on the floor",
        [](Beach& b) {
          auto m = rectSprite(50, 100, 30, 30, 0xFFFFFF);
          b.floor->addChild(m);
-         b.crab->mask = m;
+         b.crab->setMask(m);
        },
-       [](Beach& b) { b.floor->x -= 30.4; }},
+       [](Beach& b) { b.floor->setX(b.floor->x() - 30.4); }},
       {"two floors panning apart",
        [](Beach& b) {
          auto near = make<Sprite>();
-         near->scrollLayer = true;
+         near->setScrollLayer(true);
          near->addChild(blob(100, 60, 0x8080FF));
          b.root->addChildAt(near, 2);
        },
        [](Beach& b) {
-         b.floor->x -= 30;
-         b.root->getChildAt(2)->x -= 12;
+         b.floor->setX(b.floor->x() - 30);
+         b.root->getChildAt(2)->setX(b.root->getChildAt(2)->x() - 12);
        }},
   };
   for (auto& c : cases) {
@@ -206,9 +206,9 @@ TEST(ScrollLayer, WhereAShiftCannotServeTheFrameIsDrawnAsBefore) {
 TEST(ScrollLayer, TheFloorGoesOnAtWholePixels) {
   Beach b;
   Renderer at(kW, kH), near(kW, kH);
-  b.floor->x = -100.4;
+  b.floor->setX(-100.4);
   at.render(*b.root);
-  b.floor->x = -100;
+  b.floor->setX(-100);
   near.render(*b.root);
   EXPECT_EQ(frameDiff(at, near), 0);
 }
@@ -220,21 +220,21 @@ TEST(ScrollLayer, ANightLayerPansWithItsFloor) {
     SCOPED_TRACE(darkness);
     Beach b;
     auto night = make<Sprite>();
-    night->scrollLayer = true;
-    night->blendMode = BlendMode::Layer;
+    night->setScrollLayer(true);
+    night->setBlendMode(BlendMode::Layer);
     auto rect = rectSprite(0, 0, kW, kH, 0x000000, darkness);
     night->addChild(rect);
     auto hole = blob(150, 120, 0xFFFFFF);
-    hole->blendMode = BlendMode::Erase;
-    hole->visible = darkness > 0;
+    hole->setBlendMode(BlendMode::Erase);
+    hole->setVisible(darkness > 0);
     night->addChild(hole);
     b.root->addChildAt(night, 2);
     Pair p;
     int shifted = 0;
     for (int f = 0; f < 12; ++f) {
-      b.floor->x -= 17.35;
-      night->x = b.floor->x;
-      rect->x = -night->x;  // back to the screen's left
+      b.floor->setX(b.floor->x() - 17.35);
+      night->setX(b.floor->x());
+      rect->setX(-night->x());  // back to the screen's left
       p.check(*b.root);
       shifted += p.partial.lastChange().shifted;
     }

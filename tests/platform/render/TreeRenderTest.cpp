@@ -23,7 +23,7 @@ struct PlaceCase {
 
 DisplayObjectPtr wrap(DisplayObjectPtr child, double x, double y, double sx = 1, double sy = 1, double rot = 0) {
   auto p = make<Sprite>();
-  p->x = x, p->y = y, p->scaleX = sx, p->scaleY = sy, p->rotation = rot;
+  p->setX(x), p->setY(y), p->setScaleX(sx), p->setScaleY(sy), p->setRotation(rot);
   p->addChild(child);
   return p;
 }
@@ -31,23 +31,23 @@ DisplayObjectPtr wrap(DisplayObjectPtr child, double x, double y, double sx = 1,
 
 TEST(TreeRender, ObjectsLandWhereTheirTransformSays) {
   std::vector<PlaceCase> cases = {
-      {"translate", [] { auto s = rectSprite(0, 0, 10, 10); s->x = 30, s->y = 40; return s; },
+      {"translate", [] { auto s = rectSprite(0, 0, 10, 10); s->setX(30), s->setY(40); return s; },
        {{30, 40}, {39, 49}}, {{29, 40}, {40, 49}, {30, 39}, {30, 50}}},
-      {"scale", [] { auto s = rectSprite(0, 0, 10, 10); s->x = 10, s->y = 10, s->scaleX = 3, s->scaleY = 2; return s; },
+      {"scale", [] { auto s = rectSprite(0, 0, 10, 10); s->setX(10), s->setY(10), s->setScaleX(3), s->setScaleY(2); return s; },
        {{10, 10}, {39, 29}}, {{40, 15}, {20, 30}}},
-      {"negative scale mirrors", [] { auto s = rectSprite(0, 0, 10, 10); s->x = 50, s->y = 50, s->scaleX = -1; return s; },
+      {"negative scale mirrors", [] { auto s = rectSprite(0, 0, 10, 10); s->setX(50), s->setY(50), s->setScaleX(-1); return s; },
        {{40, 50}, {49, 59}}, {{50, 55}, {39, 55}}},
       // Clockwise: the square's x axis points down, so it covers x in (-10, 0) below y.
-      {"rotation 90", [] { auto s = rectSprite(0, 0, 10, 10); s->x = 50, s->y = 50, s->rotation = 90; return s; },
+      {"rotation 90", [] { auto s = rectSprite(0, 0, 10, 10); s->setX(50), s->setY(50), s->setRotation(90); return s; },
        {{45, 55}, {41, 51}, {49, 58}}, {{55, 55}, {45, 45}}},
-      {"rotation 45", [] { auto s = rectSprite(-5, -5, 10, 10); s->x = 50, s->y = 50, s->rotation = 45; return s; },
+      {"rotation 45", [] { auto s = rectSprite(-5, -5, 10, 10); s->setX(50), s->setY(50), s->setRotation(45); return s; },
        {{50, 50}, {50, 45}, {55, 50}}, {{45, 45}, {55, 55}, {50, 40}}},
       {"nested transforms compose", [] { return wrap(wrap(rectSprite(0, 0, 10, 10), 5, 5, 2, 2), 20, 30); },
        {{25, 35}, {44, 54}}, {{24, 35}, {45, 54}, {25, 34}, {25, 55}}},
       {"scrollRect offset moves the content", [] {
          auto s = rectSprite(20, 20, 10, 10);
-         s->x = 50, s->y = 50;
-         s->scrollRect = Rectangle{20, 20, 100, 100};
+         s->setX(50), s->setY(50);
+         s->setScrollRect(Rectangle{20, 20, 100, 100});
          return s;
        },
        {{50, 50}, {59, 59}}, {{70, 70}, {60, 60}}},
@@ -68,13 +68,13 @@ TEST(TreeRender, HiddenThingsAreNotDrawn) {
     std::function<void(Sprite& parent, Sprite& child)> hide;
   };
   std::vector<Case> cases = {
-      {"child hidden", [](Sprite&, Sprite& c) { c.visible = false; }},
-      {"parent hidden", [](Sprite& p, Sprite&) { p.visible = false; }},
-      {"alpha zero", [](Sprite&, Sprite& c) { c.alpha = 0; }},
-      {"parent alpha zero", [](Sprite& p, Sprite&) { p.alpha = 0; }},
-      {"zero scale", [](Sprite&, Sprite& c) { c.scaleX = 0; }},
-      {"not a number", [](Sprite&, Sprite& c) { c.x = std::nan(""); }},
-      {"outside the frame", [](Sprite&, Sprite& c) { c.x = 5000; }},
+      {"child hidden", [](Sprite&, Sprite& c) { c.setVisible(false); }},
+      {"parent hidden", [](Sprite& p, Sprite&) { p.setVisible(false); }},
+      {"alpha zero", [](Sprite&, Sprite& c) { c.setAlpha(0); }},
+      {"parent alpha zero", [](Sprite& p, Sprite&) { p.setAlpha(0); }},
+      {"zero scale", [](Sprite&, Sprite& c) { c.setScaleX(0); }},
+      {"not a number", [](Sprite&, Sprite& c) { c.setX(std::nan("")); }},
+      {"outside the frame", [](Sprite&, Sprite& c) { c.setX(5000); }},
   };
   Renderer r(40, 40);
   for (auto& c : cases) {
@@ -96,18 +96,18 @@ TEST(TreeRender, AlphaHalvesAndGroupsComposite) {
   Renderer r(60, 20);
   // A leaf at half alpha over black.
   auto leaf = rectSprite(0, 0, 20, 20);
-  leaf->alpha = 0.5;
+  leaf->setAlpha(0.5);
   // A container at half alpha: its overlapping children show as one picture (the top one
   // wins in the overlap, nothing of the red beneath shows through).
   auto group = make<Sprite>();
-  group->x = 20;
-  group->alpha = 0.5;
+  group->setX(20);
+  group->setAlpha(0.5);
   group->addChild(rectSprite(0, 0, 20, 20, 0xFF0000));
   group->addChild(rectSprite(0, 0, 20, 20, 0x00FF00));
   // A single shape with two overlapping items at half alpha behaves as one picture too.
   auto items = make<Sprite>();
-  items->x = 40;
-  items->alpha = 0.5;
+  items->setX(40);
+  items->setAlpha(0.5);
   items->graphics.beginFill(0xFF0000);
   items->graphics.drawRect(0, 0, 20, 20);
   items->graphics.beginFill(0x0000FF);
@@ -126,15 +126,15 @@ TEST(TreeRender, AlphaHalvesAndGroupsComposite) {
   }
   // Alpha multiplies down the tree.
   auto outer = make<Sprite>();
-  outer->alpha = 0.5;
+  outer->setAlpha(0.5);
   auto inner = rectSprite(0, 0, 20, 20, 0xFFFFFF, 1);
-  inner->alpha = 0.5;
+  inner->setAlpha(0.5);
   outer->addChild(inner);
   r.render(*outer);
   EXPECT_TRUE(near(r.pixel(10, 10), 0xFF404040));
   // Fill alpha and object alpha multiply.
   auto faint = rectSprite(0, 0, 20, 20, 0xFFFFFF, 0.5);
-  faint->alpha = 0.5;
+  faint->setAlpha(0.5);
   r.render(*faint);
   EXPECT_TRUE(near(r.pixel(10, 10), 0xFF404040));
 }
@@ -142,8 +142,8 @@ TEST(TreeRender, AlphaHalvesAndGroupsComposite) {
 TEST(TreeRender, ScrollRectClipsToItsWindow) {
   Renderer r(100, 100);
   auto s = rectSprite(0, 0, 100, 100);
-  s->x = 10, s->y = 20;
-  s->scrollRect = Rectangle{30, 30, 20, 10};  // shows the content's (30..50, 30..40) at (10, 20)
+  s->setX(10), s->setY(20);
+  s->setScrollRect(Rectangle{30, 30, 20, 10});  // shows the content's (30..50, 30..40) at (10, 20)
   auto child = rectSprite(40, 30, 5, 5, 0x00FF00);
   s->addChild(child);
   for (bool cache : {true, false}) {
@@ -158,8 +158,8 @@ TEST(TreeRender, ScrollRectClipsToItsWindow) {
     EXPECT_EQ(inkIn(r, 0, 0, 100, 100, kBlack, 10), 200);
   }
   // A rotated window clips along its own edges.
-  s->rotation = 90;
-  s->x = 50, s->y = 50;
+  s->setRotation(90);
+  s->setX(50), s->setY(50);
   r.render(*s);
   EXPECT_TRUE(near(r.pixel(45, 55), kRed));
   EXPECT_TRUE(near(r.pixel(55, 55), kBlack));
@@ -178,19 +178,19 @@ TEST(TreeRender, MasksClipAndAreNotDrawn) {
     auto root = make<Sprite>();
     auto content = rectSprite(0, 0, 100, 100);
     auto holder = make<Sprite>();
-    holder->x = c.maskParentX;
+    holder->setX(c.maskParentX);
     auto mask = make<Shape>();
     mask->graphics.beginFill(0x00FF00, 0.1);  // a mask's colour and alpha do not matter
     mask->graphics.drawCircle(0, 0, 20);
-    mask->x = 50 - c.maskParentX, mask->y = 50;
+    mask->setX(50 - c.maskParentX), mask->setY(50);
     root->addChild(content);
     if (c.maskOnTree) {
       holder->addChild(mask);
       root->addChild(holder);
     } else {
-      mask->x = 50;
+      mask->setX(50);
     }
-    content->mask = mask;
+    content->setMask(mask);
     Renderer r(100, 100);
     r.render(*root);
     EXPECT_TRUE(near(r.pixel(50, 50), kRed));
@@ -205,9 +205,9 @@ TEST(TreeRender, MaskedGroupKeepsAlpha) {
   auto content = make<Sprite>();
   content->addChild(rectSprite(0, 0, 50, 50, 0xFFFFFF));
   content->addChild(rectSprite(10, 10, 10, 10, 0xFFFFFF));
-  content->alpha = 0.5;
+  content->setAlpha(0.5);
   auto mask = rectSprite(0, 0, 25, 50);
-  content->mask = mask;
+  content->setMask(mask);
   Renderer r(50, 50);
   r.render(*content);
   EXPECT_TRUE(near(r.pixel(5, 5), 0xFF808080));
@@ -240,7 +240,7 @@ TEST(TreeRender, BlendModesMapToOperators) {
     auto root = make<Sprite>();
     root->addChild(rectSprite(0, 0, 20, 20, c.under));
     auto top = rectSprite(0, 0, 10, 20, c.over);
-    top->blendMode = c.mode;
+    top->setBlendMode(c.mode);
     root->addChild(top);
     for (bool cache : {true, false}) {
       r.setCacheEnabled(cache);
@@ -255,10 +255,10 @@ TEST(TreeRender, EraseAndAlphaWorkInsideALayer) {
   Renderer r(20, 20);
   for (BlendMode mode : {BlendMode::Erase, BlendMode::Alpha}) {
     auto layer = make<Sprite>();
-    layer->blendMode = BlendMode::Layer;
+    layer->setBlendMode(BlendMode::Layer);
     layer->addChild(rectSprite(0, 0, 20, 20, 0xFF0000));
     auto punch = rectSprite(0, 0, 10, 20, 0xFFFFFF, 0.25);
-    punch->blendMode = mode;
+    punch->setBlendMode(mode);
     layer->addChild(punch);
     r.render(*layer, 0xFF0000FF);
     // Erase keeps 1 - 0.25 of the layer under the eraser and leaves the rest; Alpha keeps 0.25
@@ -299,7 +299,7 @@ TEST(TreeRender, FullFrameBackdropsAndTheBackground) {
     auto layer = make<Sprite>();
     layer->addChild(make<Bitmap>(std::make_shared<BitmapData>(40, 20, c.transparent,
                                                               c.transparent ? 0x8000FF00 : 0xFF00FF00)));
-    layer->x = c.x;
+    layer->setX(c.x);
     root->addChild(layer);
     Renderer r(40, 20);
     r.render(*root, 0xFFFF0000);  // leaves red behind if the next frame wrongly skips its clear
@@ -322,11 +322,11 @@ TEST(TreeRender, StripsSideBySideHideTheBackgroundOnlyWhereTheyMeet) {
     SCOPED_TRACE(c.name);
     auto root = make<Sprite>();
     auto floor = make<Sprite>();
-    floor->scrollRect = Rectangle{0, 0, c.window, 20};
-    floor->x = -0.5;  // the strips rest at half pixels
+    floor->setScrollRect(Rectangle{0, 0, c.window, 20});
+    floor->setX(-0.5);  // the strips rest at half pixels
     for (double x : {0.0, c.secondX}) {
       auto strip = make<Bitmap>(std::make_shared<BitmapData>(24, 20, false, 0xFF00FF00));
-      strip->x = x;
+      strip->setX(x);
       floor->addChild(strip);
     }
     root->addChild(floor);
@@ -348,13 +348,13 @@ TEST(TreeRender, BrokenValuesDrawNothingAndBreakNothing) {
       {"infinite ellipse", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawEllipse(0, 0, inf, 10); }},
       {"NaN path point", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.moveTo(0, 0); s.graphics.lineTo(nan, 5); s.graphics.lineTo(5, 5); }},
       {"NaN stroke", [=](Sprite& s) { s.graphics.lineStyle(nan, 0xFF0000); s.graphics.drawRect(0, 0, 10, 10); }},
-      {"NaN scrollRect", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(0, 0, 10, 10); s.scrollRect = Rectangle{nan, 0, 5, 5}; }},
-      {"huge scale", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(1, 1, 1, 1); s.scaleX = s.scaleY = 1e12; }},
+      {"NaN scrollRect", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(0, 0, 10, 10); s.setScrollRect(Rectangle{nan, 0, 5, 5}); }},
+      {"huge scale", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(1, 1, 1, 1); s.setScale(1e12); }},
       {"text of NaN size", [=](Sprite& s) { s.graphics.drawText("x", {0, 0, 20, 20}, nan, 0xFF0000); }},
       {"broken UTF-8 text", [=](Sprite& s) { s.graphics.drawText("\xff\xfe ok \xc3", {0, 0, 40, 20}, 12, 0xFF0000); }},
       {"zero-sized bitmap", [=](Sprite& s) { s.graphics.drawBitmap(std::make_shared<BitmapData>(0, 0), {0, 0, 10, 10}); }},
       {"null bitmap", [=](Sprite& s) { s.graphics.drawBitmap(nullptr, {0, 0, 10, 10}); }},
-      {"mask of itself", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(0, 0, 10, 10); s.mask = s.self(); }},
+      {"mask of itself", [=](Sprite& s) { s.graphics.beginFill(0xFF0000); s.graphics.drawRect(0, 0, 10, 10); s.setMask(s.self()); }},
   };
   Renderer r(40, 40);
   for (auto& [name, make_] : cases) {
@@ -367,7 +367,7 @@ TEST(TreeRender, BrokenValuesDrawNothingAndBreakNothing) {
       auto bmp = std::make_shared<BitmapData>(8, 8);
       bmp->draw(*s);
     }
-    s->mask.reset();  // the self-mask case holds itself
+    s->setMask(nullptr);  // the self-mask case holds itself
   }
   // Nothing put cairo in its sticky error state (which would blank the rest of a frame).
   for (auto& e : EventLog::instance().entries())
@@ -404,13 +404,13 @@ TEST(TreeRender, APictureUnderAnOpaquePictureShowsOnlyWhereItIsNotCovered) {
     SCOPED_TRACE(c.what);
     auto root = make<Sprite>();
     auto day = make<Bitmap>(std::make_shared<BitmapData>(c.dayW, 30, false, 0xFFFF0000));
-    day->x = 10, day->y = 10;
+    day->setX(10), day->setY(10);
     auto nightData = std::make_shared<BitmapData>(40, 30, c.nightTransparent, 0xFF0000FF);
     if (c.nightTransparent) nightData->fillRect({36, 0, 4, 30}, 0x00000000);
     auto night = make<Bitmap>(nightData);
-    night->x = 10 + c.nightX, night->y = 10;
-    night->alpha = c.nightAlpha;
-    night->scaleX = night->scaleY = c.nightScale;
+    night->setX(10 + c.nightX), night->setY(10);
+    night->setAlpha(c.nightAlpha);
+    night->setScale(c.nightScale);
     root->addChild(day);
     root->addChild(night);
     Renderer r(80, 60);

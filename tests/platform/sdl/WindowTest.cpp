@@ -161,7 +161,7 @@ TEST(Window, AChangeAfterStillFramesReachesTheScreen) {
   stage.addChild(square);
   int frame = 0;
   int hook = FrameLoop::instance().addPreFrame([&] {
-    if (++frame == 6) square->x = 150;
+    if (++frame == 6) square->setX(150);
     if (frame == 9) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;

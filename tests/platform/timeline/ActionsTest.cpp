@@ -103,7 +103,7 @@ TEST_F(ActionsTest, HideInputOffRemoveSelf) {
   EXPECT_FALSE(decor->mouseChildren);
   auto* marker = decor->getChildByName("m");
   ASSERT_NE(marker, nullptr);
-  EXPECT_FALSE(marker->visible);
+  EXPECT_FALSE(marker->visible());
 
   auto holder = make<Sprite>();
   auto star = create("Star");

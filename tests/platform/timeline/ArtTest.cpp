@@ -77,7 +77,7 @@ TEST_F(ArtTest, TextsFollowTheLanguageFrame) {
   EXPECT_EQ(title->textColor, 0x112233u);
   EXPECT_TRUE(title->bold);
   EXPECT_EQ(title->align, TextAlign::Left);
-  EXPECT_EQ(title->x, 10);
+  EXPECT_EQ(title->x(), 10);
   EXPECT_EQ(title->boxWidth, 200);
 }
 
@@ -85,29 +85,29 @@ TEST_F(ArtTest, AnimatedPropertiesStepEachFrameAndOthersStayAsCodeSetThem) {
   auto bar = create("Bar");
   auto* fill = bar->getChildByName("fill");
   ASSERT_NE(fill, nullptr);
-  EXPECT_EQ(fill->scaleX, 0);
-  EXPECT_EQ(fill->y, 3);
-  fill->y = 99;  // not animated: code's value stays
+  EXPECT_EQ(fill->scaleX(), 0);
+  EXPECT_EQ(fill->y(), 3);
+  fill->setY(99);  // not animated: code's value stays
   std::vector<double> scales;
   for (int i = 0; i < 4; ++i) {
     frames(1);
-    scales.push_back(fill->scaleX);
+    scales.push_back(fill->scaleX());
   }
   EXPECT_EQ(scales, (std::vector<double>{0.25, 0.5, 0.75, 1}));
-  EXPECT_EQ(fill->y, 99);
+  EXPECT_EQ(fill->y(), 99);
   // The instance's position runs across its own span, frames 2 to 4.
   bar->gotoAndStop(3);
   auto* card = bar->getChildByName("card");
   ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card->x, 20);
-  EXPECT_EQ(card->y, -10);
+  EXPECT_EQ(card->x(), 20);
+  EXPECT_EQ(card->y(), -10);
   bar->gotoAndStop(4);
-  EXPECT_EQ(card->x, 40);
+  EXPECT_EQ(card->x(), 40);
   // A tween on a timeline clip's "frame" drives it like gotoAndStop.
   EXPECT_TRUE(bar->setNumber("frame", 2.2));
   EXPECT_EQ(bar->currentFrame(), 2);
   EXPECT_EQ(bar->getChildByName("card"), card);
-  EXPECT_EQ(card->x, 0);
+  EXPECT_EQ(card->x(), 0);
 }
 
 TEST_F(ArtTest, ArtAboveAnInstanceStaysAboveItAsItsOwnShape) {

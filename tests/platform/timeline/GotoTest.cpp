@@ -79,15 +79,15 @@ TEST_F(GotoTest, ContinuingChildKeepsWhatCodeSetAndANewOneStartsFromTheArt) {
   auto scene = create("Scene");
   auto* ball = scene->child<MovieClip>("ball");
   ASSERT_NE(ball, nullptr);
-  EXPECT_EQ(ball->x, 10);
-  EXPECT_EQ(ball->y, 20);
-  ball->x = 77;
-  ball->alpha = 0.5;
+  EXPECT_EQ(ball->x(), 10);
+  EXPECT_EQ(ball->y(), 20);
+  ball->setX(77);
+  ball->setAlpha(0.5);
   ball->gotoAndStop(2);
   scene->gotoAndStop(3);
   EXPECT_EQ(scene->getChildByName("ball"), ball);
-  EXPECT_EQ(ball->x, 77);
-  EXPECT_EQ(ball->alpha, 0.5);
+  EXPECT_EQ(ball->x(), 77);
+  EXPECT_EQ(ball->alpha(), 0.5);
   EXPECT_EQ(ball->currentFrame(), 2);
   EXPECT_FALSE(ball->isPlaying());
 
@@ -95,8 +95,8 @@ TEST_F(GotoTest, ContinuingChildKeepsWhatCodeSetAndANewOneStartsFromTheArt) {
   scene->gotoAndStop(1);
   auto* fresh = scene->child<MovieClip>("ball");
   ASSERT_NE(fresh, nullptr);
-  EXPECT_EQ(fresh->x, 10);
-  EXPECT_EQ(fresh->alpha, 1);
+  EXPECT_EQ(fresh->x(), 10);
+  EXPECT_EQ(fresh->alpha(), 1);
   EXPECT_EQ(fresh->currentFrame(), 1);
   EXPECT_TRUE(fresh->isPlaying());
 }
@@ -242,7 +242,7 @@ TEST_F(GotoTest, FramePropertyGoesToTheRoundedFrameAndCurrentFrameIsReadOnly) {
   EXPECT_FALSE(scene->setNumber("currentFrame", 1));
   EXPECT_EQ(scene->currentFrame(), 3);
   EXPECT_TRUE(scene->setNumber("x", 12));  // the display properties still work
-  EXPECT_EQ(scene->x, 12);
+  EXPECT_EQ(scene->x(), 12);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(RegistryTest, RegisteredClassGetsItsArtAndChildrenBeforeConstructed) {
   auto* shelf = shop->child<Shelf>("shelf");
   ASSERT_NE(shelf, nullptr);
   EXPECT_NE(shelf->boardAtConstruction, nullptr);
-  EXPECT_EQ(shelf->x, 5);
+  EXPECT_EQ(shelf->x(), 5);
   EXPECT_EQ(shelf->qualifiedName(), "ui::Shelf");
   auto* plain = shop->child<MovieClip>("plain");
   ASSERT_NE(plain, nullptr);
@@ -186,20 +186,20 @@ TEST_F(RegistryTest, InstanceFieldsApply) {
   auto h = create("ui::Holder");
   auto* p = h->child<MovieClip>("p");
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->x, 3);
-  EXPECT_EQ(p->y, 4);
-  EXPECT_EQ(p->scaleX, 2);
-  EXPECT_EQ(p->scaleY, 2);
-  EXPECT_EQ(p->rotation, 90);
-  EXPECT_EQ(p->alpha, 0.5);
-  EXPECT_FALSE(p->visible);
+  EXPECT_EQ(p->x(), 3);
+  EXPECT_EQ(p->y(), 4);
+  EXPECT_EQ(p->scaleX(), 2);
+  EXPECT_EQ(p->scaleY(), 2);
+  EXPECT_EQ(p->rotation(), 90);
+  EXPECT_EQ(p->alpha(), 0.5);
+  EXPECT_FALSE(p->visible());
   EXPECT_FALSE(p->mouseEnabled);
   EXPECT_FALSE(p->mouseChildren);
   EXPECT_EQ(p->currentFrame(), 3);
   EXPECT_FALSE(p->isPlaying());
   auto* q = h->child<MovieClip>("q");
-  EXPECT_EQ(q->scaleX, 0.5);
-  EXPECT_EQ(q->scaleY, 3);
+  EXPECT_EQ(q->scaleX(), 0.5);
+  EXPECT_EQ(q->scaleY(), 3);
   EXPECT_TRUE(q->isPlaying());
   EXPECT_TRUE(q->mouseEnabled);
 }

@@ -9,7 +9,7 @@ using namespace platform;
 
 TEST_F(TweenFixture, TimelineLegsFollowOneAnotherAndStartWhereTheLastEnded) {
   auto light = make<Sprite>();
-  light->alpha = 0;
+  light->setAlpha(0);
   std::vector<std::string> log;
   auto tl = Timeline::create();
   tl->to(light, 0.3, {{"alpha", 1}}, linear())
@@ -18,14 +18,14 @@ TEST_F(TweenFixture, TimelineLegsFollowOneAnotherAndStartWhereTheLastEnded) {
       .onComplete([&] { log.push_back("complete"); });
   EXPECT_DOUBLE_EQ(tl->duration(), 0.6);
   frame(150);
-  EXPECT_NEAR(light->alpha, 0.5, 1e-9);
+  EXPECT_NEAR(light->alpha(), 0.5, 1e-9);
   frame(150);
-  EXPECT_EQ(light->alpha, 1);
+  EXPECT_EQ(light->alpha(), 1);
   frame(150);
-  EXPECT_NEAR(light->alpha, 0.5, 1e-9);
+  EXPECT_NEAR(light->alpha(), 0.5, 1e-9);
   EXPECT_TRUE(log.empty());
   frame(150);
-  EXPECT_EQ(light->alpha, 0);
+  EXPECT_EQ(light->alpha(), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"flash over", "complete"}));
   EXPECT_FALSE(tl->alive());
 }

@@ -21,11 +21,11 @@ TEST_F(TweenFixture, NewTweenTakesOverOnlyTheSameProperty) {
   EXPECT_FALSE(first->hasProperty("x"));
   EXPECT_TRUE(first->hasProperty("y"));
   frame(500);
-  EXPECT_EQ(s->y, 100);
-  EXPECT_NEAR(s->x, -25, 1e-9);
+  EXPECT_EQ(s->y(), 100);
+  EXPECT_NEAR(s->x(), -25, 1e-9);
   EXPECT_EQ(firstDone, 1);
   frame(500);
-  EXPECT_EQ(s->x, -100);
+  EXPECT_EQ(s->x(), -100);
   EXPECT_EQ(secondDone, 1);
 }
 
@@ -40,7 +40,7 @@ TEST_F(TweenFixture, TweenLeftWithNothingToDoIsKilledWithoutCompleting) {
   EXPECT_FALSE(first->alive());
   frames(20, 100);
   EXPECT_EQ(done, 0);
-  EXPECT_EQ(s->alpha, 1);
+  EXPECT_EQ(s->alpha(), 1);
 }
 
 TEST_F(TweenFixture, OverwriteWaitsForTheDelayAndCanBeSwitchedOff) {
@@ -84,12 +84,12 @@ TEST_F(TweenFixture, KillingLeavesValuesWhereTheyStand) {
   Tweens::killTweensOf(s, {"x", "scaleX"});
   EXPECT_FALSE(waiting->alive());  // its only property went
   frame(250);
-  EXPECT_NEAR(s->x, 25, 1e-9);
-  EXPECT_NEAR(s->y, 50, 1e-9);
+  EXPECT_NEAR(s->x(), 25, 1e-9);
+  EXPECT_NEAR(s->y(), 50, 1e-9);
   t->kill();
   frame(250);
-  EXPECT_NEAR(s->y, 50, 1e-9);
-  EXPECT_NEAR(s->alpha, 0.5, 1e-9);
+  EXPECT_NEAR(s->y(), 50, 1e-9);
+  EXPECT_NEAR(s->alpha(), 0.5, 1e-9);
   EXPECT_FALSE(Tweens::isTweening(s));
 
   int completes = 0;
@@ -102,8 +102,8 @@ TEST_F(TweenFixture, KillingLeavesValuesWhereTheyStand) {
   Tweens::killTweensOf(s);
   EXPECT_FALSE(Tweens::isTweening(s));
   frames(30, 100);
-  EXPECT_NEAR(s->x, 22.5, 1e-9);
-  EXPECT_NEAR(s->y, 50, 1e-9);
+  EXPECT_NEAR(s->x(), 22.5, 1e-9);
+  EXPECT_NEAR(s->y(), 50, 1e-9);
   EXPECT_EQ(completes, 0);
 }
 
@@ -170,10 +170,10 @@ TEST_F(TweenFixture, CallbacksMayKillAndStartTweensWhileTheEngineTicks) {
 
 TEST_F(TweenFixture, CompletionCanChainTheNextLegWithoutSkippingIt) {
   auto light = make<Sprite>();
-  light->alpha = 0;
+  light->setAlpha(0);
   std::vector<double> seen;
   auto out = linear();
-  out.onUpdate = [&] { seen.push_back(light->alpha); };
+  out.onUpdate = [&] { seen.push_back(light->alpha()); };
   auto in = linear();
   in.onComplete = [&] {
     EXPECT_FALSE(Tweens::isTweening(light));
@@ -181,7 +181,7 @@ TEST_F(TweenFixture, CompletionCanChainTheNextLegWithoutSkippingIt) {
   };
   Tweens::to(light, 0.3, {{"alpha", 1}}, in);
   frames(3, 100);
-  EXPECT_EQ(light->alpha, 1);
+  EXPECT_EQ(light->alpha(), 1);
   EXPECT_TRUE(Tweens::isTweening(light));
   frames(3, 100);
   ASSERT_EQ(seen.size(), 3u);

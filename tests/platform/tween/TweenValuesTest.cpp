@@ -29,18 +29,18 @@ void expectTrack(ValueObject& v, const std::vector<Sample>& samples, const char*
 
 TEST_F(TweenFixture, ToMovesWithTheEaseAndEndsExactly) {
   auto s = make<Sprite>();
-  s->x = 10;
-  s->alpha = 1;
+  s->setX(10);
+  s->setAlpha(1);
   auto t = Tweens::to(s, 1, {{"x", 110}, {"alpha", 0}});  // default ease: quadratic out
   frame(500);
-  EXPECT_NEAR(s->x, 10 + 100 * 0.75, 1e-9);
-  EXPECT_NEAR(s->alpha, 0.25, 1e-9);
+  EXPECT_NEAR(s->x(), 10 + 100 * 0.75, 1e-9);
+  EXPECT_NEAR(s->alpha(), 0.25, 1e-9);
   EXPECT_NEAR(t->progress(), 0.5, 1e-12);
   frame(250);
-  EXPECT_NEAR(s->x, 10 + 100 * 0.9375, 1e-9);
+  EXPECT_NEAR(s->x(), 10 + 100 * 0.9375, 1e-9);
   frame(300);  // past the end
-  EXPECT_EQ(s->x, 110);
-  EXPECT_EQ(s->alpha, 0);
+  EXPECT_EQ(s->x(), 110);
+  EXPECT_EQ(s->alpha(), 0);
   EXPECT_FALSE(t->alive());
   EXPECT_EQ(Tweens::count(), 0u);
 }
@@ -51,10 +51,10 @@ TEST_F(TweenFixture, EaseWithOvershootPassesTheEnd) {
   o.ease = Ease::backOut(1.8);
   Tweens::to(s, 0.6, {{"scaleX", 2}}, o);  // scaleX 1 to 2
   frame(300);
-  EXPECT_NEAR(s->scaleX, 1 + Ease::backOut(1.8)(0.5), 1e-9);
-  EXPECT_GT(s->scaleX, 2);
+  EXPECT_NEAR(s->scaleX(), 1 + Ease::backOut(1.8)(0.5), 1e-9);
+  EXPECT_GT(s->scaleX(), 2);
   frame(300);
-  EXPECT_EQ(s->scaleX, 2);
+  EXPECT_EQ(s->scaleX(), 2);
 }
 
 TEST_F(TweenFixture, StartValueIsReadWhenTheDelayEnds) {
@@ -97,20 +97,20 @@ TEST_F(TweenFixture, ToWithoutDelayReadsTheStartAtOnce) {
 
 TEST_F(TweenFixture, FromWritesAtOnceAndReturnsToThePresentValue) {
   auto s = make<Sprite>();
-  s->y = 300;
+  s->setY(300);
   auto o = linear();
   o.delay = 0.2;
   Tweens::from(s, 1, {{"y", -200}, {"alpha", 0}}, o);
-  EXPECT_EQ(s->y, -200);  // before any frame, even with a delay
-  EXPECT_EQ(s->alpha, 0);
+  EXPECT_EQ(s->y(), -200);  // before any frame, even with a delay
+  EXPECT_EQ(s->alpha(), 0);
   frame(200);
-  EXPECT_EQ(s->y, -200);
+  EXPECT_EQ(s->y(), -200);
   frame(500);
-  EXPECT_NEAR(s->y, 50, 1e-9);
-  EXPECT_NEAR(s->alpha, 0.5, 1e-9);
+  EXPECT_NEAR(s->y(), 50, 1e-9);
+  EXPECT_NEAR(s->alpha(), 0.5, 1e-9);
   frame(500);
-  EXPECT_EQ(s->y, 300);
-  EXPECT_EQ(s->alpha, 1);
+  EXPECT_EQ(s->y(), 300);
+  EXPECT_EQ(s->alpha(), 1);
 }
 
 TEST_F(TweenFixture, FromToWritesItsStartAtOnce) {
@@ -131,17 +131,17 @@ TEST_F(TweenFixture, FromToWritesItsStartAtOnce) {
 
 TEST_F(TweenFixture, RelativeEndsAddToTheStart) {
   auto s = make<Sprite>();
-  s->x = 30;
-  s->rotation = 45;
+  s->setX(30);
+  s->setRotation(45);
   Tweens::to(s, 1, {TweenProp::by("x", -20), {"rotation", 45 + 720}}, linear());
   frame(125);
   // Two full turns: the tween keeps its own count of the angle, not the wrapped field.
-  EXPECT_NEAR(s->rotation, 135, 1e-9);
+  EXPECT_NEAR(s->rotation(), 135, 1e-9);
   frame(500);
-  EXPECT_NEAR(s->x, 30 - 12.5, 1e-9);
+  EXPECT_NEAR(s->x(), 30 - 12.5, 1e-9);
   frame(375);
-  EXPECT_EQ(s->x, 10);
-  EXPECT_NEAR(s->rotation, 45, 1e-9);
+  EXPECT_EQ(s->x(), 10);
+  EXPECT_NEAR(s->rotation(), 45, 1e-9);
 }
 
 TEST_F(TweenFixture, RepeatsYoyoAndRepeatDelays) {
@@ -210,7 +210,7 @@ TEST_F(TweenFixture, MissingPropertyIsTracedAndTheOthersRun) {
   Tweens::to(s, 1, {{"noSuchThing", 3}, {"x", 100}}, linear());
   EXPECT_TRUE(traced("noSuchThing"));
   frame(500);
-  EXPECT_NEAR(s->x, 50, 1e-9);
+  EXPECT_NEAR(s->x(), 50, 1e-9);
 }
 
 TEST_F(TweenFixture, TweenMadeMidFrameCountsFromThatMoment) {

@@ -51,7 +51,7 @@ class CameraTest : public WorldTest {
     auto holder = platform::make<platform::Sprite>();
     scene_->addChild(holder);
     auto cam = make();
-    cam->x = 1400, cam->y = 700;
+    cam->setX(1400), cam->setY(700);
     holder->addChild(cam);
     stage().addChild(scene_);
     return cam;
@@ -61,7 +61,7 @@ class CameraTest : public WorldTest {
     startWorld();
     auto cam = make();
     Point p = ground().globalToLocal(stagePt);
-    cam->x = p.x, cam->y = p.y;
+    cam->setX(p.x), cam->setY(p.y);
     ground().addChild(cam);
     frames(1);
     return cam;
@@ -94,17 +94,17 @@ TEST_F(CameraTest, ArtHoldsTheHitShapeAndTheFlash) {
   EXPECT_TRUE(AssetContract(Photo::CLASS_NAME).check());
   auto cam = make();
   ASSERT_TRUE(cam);
-  EXPECT_FALSE(cam->getChildByName("light")->visible);
+  EXPECT_FALSE(cam->getChildByName("light")->visible());
   EXPECT_EQ(cam->hitArea.get(), cam->getChildByName("clickArea"));
   EXPECT_FALSE(cam->getChildByName("clickArea")->mouseEnabled);
-  EXPECT_EQ(cam->preview()->x, -71);
-  EXPECT_EQ(cam->preview()->y, -87);
+  EXPECT_EQ(cam->preview()->x(), -71);
+  EXPECT_EQ(cam->preview()->y(), -87);
   EXPECT_TRUE(cam->preview()->smoothing);
   EXPECT_EQ(cam->previewData()->width(), 132);
   EXPECT_EQ(cam->previewData()->height(), 80);
   EXPECT_EQ(cam->previewData()->getPixel32(60, 40) >> 24, 0u);  // transparent at the start
-  EXPECT_EQ(cam->slot()->x, -254);
-  EXPECT_EQ(cam->slot()->y, -98);
+  EXPECT_EQ(cam->slot()->x(), -254);
+  EXPECT_EQ(cam->slot()->y(), -98);
   EXPECT_EQ(cam->photoCount(), 0);
 }
 
@@ -120,7 +120,7 @@ TEST_F(CameraTest, PreviewShowsWhatIsInFrontOfTheLensEveryTickWhileOnTheStage) {
   // Something stepping into the frame shows on the next tick, where the scaling puts it:
   // scene (811, 202) is preview (100, 40).
   auto sq = box(0, 0, 88, 88, YELLOW);
-  sq->x = 811, sq->y = 202;
+  sq->setX(811), sq->setY(202);
   scene_->addChild(sq);
   EXPECT_TRUE(near(px(*cam, 110, 50), BLUE));
   frames(1);
@@ -129,16 +129,16 @@ TEST_F(CameraTest, PreviewShowsWhatIsInFrontOfTheLensEveryTickWhileOnTheStage) {
   EXPECT_TRUE(near(px(*cam, 110, 37), BLUE));
 
   // The screen is drawn over, not cleared: where the scene turns empty the last picture stays.
-  sq->visible = false;
-  blue_->visible = false;
+  sq->setVisible(false);
+  blue_->setVisible(false);
   frames(1);
   EXPECT_TRUE(near(px(*cam, 110, 50), YELLOW));
   EXPECT_TRUE(near(px(*cam, 10, 5), RED));
 
   // Off the stage the screen no longer follows the scene.
   stage().removeChild(scene_.get());
-  sq->visible = true;
-  sq->x = 371, sq->y = 26;
+  sq->setVisible(true);
+  sq->setX(371), sq->setY(26);
   frames(2);
   EXPECT_TRUE(near(px(*cam, 10, 5), RED));
 }
@@ -146,9 +146,9 @@ TEST_F(CameraTest, PreviewShowsWhatIsInFrontOfTheLensEveryTickWhileOnTheStage) {
 TEST_F(CameraTest, PreviewOfASceneThatHoldsTheCameraShowsTheCameraItself) {
   auto cam = sceneCamera();
   // The camera stands inside its own view: its body (dark grey) appears on its screen.
-  cam->x = 661, cam->y = 250;
+  cam->setX(661), cam->setY(250);
   frames(2);
-  Point body = Point{(cam->x + 80 - UCamera::VIEW_X) * 80 / 352, (cam->y - 110 - UCamera::VIEW_Y) * 80 / 352};
+  Point body = Point{(cam->x() + 80 - UCamera::VIEW_X) * 80 / 352, (cam->y() - 110 - UCamera::VIEW_Y) * 80 / 352};
   uint32_t p = px(*cam, int(body.x), int(body.y));
   EXPECT_FALSE(near(p, RED));
   EXPECT_FALSE(near(p, BLUE));
@@ -160,29 +160,29 @@ TEST_F(CameraTest, ATapFlashesPlaysTheShutterAndSlidesOutAPhotoOfTheScreen) {
   frames(1);
   auto* light = cam->getChildByName("light");
   snap(*cam);
-  EXPECT_TRUE(light->visible);
-  EXPECT_EQ(light->alpha, 0);
+  EXPECT_TRUE(light->visible());
+  EXPECT_EQ(light->alpha(), 0);
   EXPECT_EQ(soundCount("FX_CAMERA"), 1);
   waitMs(300);
-  EXPECT_NEAR(light->alpha, 1, 0.05);
+  EXPECT_NEAR(light->alpha(), 1, 0.05);
   EXPECT_EQ(cam->slot()->numChildren(), 0);
   waitMs(250);
-  EXPECT_LT(light->alpha, 0.5);
-  EXPECT_TRUE(light->visible);
+  EXPECT_LT(light->alpha(), 0.5);
+  EXPECT_TRUE(light->visible());
 
   // The flash is over: a photo lies in the slot behind a closed window and takes no presses.
   waitMs(100);
-  EXPECT_FALSE(light->visible);
+  EXPECT_FALSE(light->visible());
   auto photo = photoIn(*cam);
   ASSERT_TRUE(photo);
   EXPECT_EQ(photo->type, app::Constant::TYPE_PHOTO);
-  EXPECT_EQ(photo->x, 77);
-  EXPECT_EQ(photo->y, 52);
+  EXPECT_EQ(photo->x(), 77);
+  EXPECT_EQ(photo->y(), 52);
   EXPECT_FALSE(photo->mouseEnabled);
-  ASSERT_TRUE(cam->slot()->scrollRect);
-  EXPECT_LT(cam->slot()->scrollRect->x, -100);
-  EXPECT_EQ(cam->slot()->scrollRect->width, 154);
-  EXPECT_EQ(cam->slot()->scrollRect->height, 104);
+  ASSERT_TRUE(cam->slot()->scrollRect());
+  EXPECT_LT(cam->slot()->scrollRect()->x, -100);
+  EXPECT_EQ(cam->slot()->scrollRect()->width, 154);
+  EXPECT_EQ(cam->slot()->scrollRect()->height, 104);
   EXPECT_EQ(cam->photoCount(), 0);
 
   // The photo is a copy of the screen at that moment, centred on its origin.
@@ -190,11 +190,11 @@ TEST_F(CameraTest, ATapFlashesPlaysTheShutterAndSlidesOutAPhotoOfTheScreen) {
   ASSERT_TRUE(pic);
   EXPECT_NE(pic->bitmapData, cam->previewData());
   EXPECT_TRUE(pic->smoothing);
-  EXPECT_EQ(pic->x, -66);
-  EXPECT_EQ(pic->y, -40);
+  EXPECT_EQ(pic->x(), -66);
+  EXPECT_EQ(pic->y(), -40);
   EXPECT_TRUE(near(pic->bitmapData->getPixel32(10, 5), RED));
   EXPECT_TRUE(near(pic->bitmapData->getPixel32(120, 5), BLUE));
-  blue_->visible = false;
+  blue_->setVisible(false);
   scene_->addChild(box(UCamera::VIEW_X, UCamera::VIEW_Y, UCamera::VIEW_W, UCamera::VIEW_H, YELLOW));
   frames(1);
   EXPECT_TRUE(near(px(*cam, 120, 5), YELLOW));
@@ -202,7 +202,7 @@ TEST_F(CameraTest, ATapFlashesPlaysTheShutterAndSlidesOutAPhotoOfTheScreen) {
 
   // The window opens from the slot's right edge; at its end the photo takes presses again.
   waitMs(550);
-  EXPECT_EQ(cam->slot()->scrollRect->x, 0);
+  EXPECT_EQ(cam->slot()->scrollRect()->x, 0);
   EXPECT_TRUE(photo->mouseEnabled);
   EXPECT_TRUE(photo->mouseChildren);
   EXPECT_EQ(cam->photoCount(), 1);
@@ -268,7 +268,7 @@ TEST_F(CameraTest, TheNextPicturePushesTheLyingPhotoOutOntoTheFloorAndTheThirdEa
   snap(*cam);
   // Released 10 units to the right, it now lies on the floor, not in the slot or the camera.
   EXPECT_EQ(first->parent(), &ground());
-  EXPECT_NEAR(first->x, before.x + 10, 1e-6);
+  EXPECT_NEAR(first->x(), before.x + 10, 1e-6);
   EXPECT_EQ(cam->slot()->numChildren(), 0);
   waitMs(1200);
   EXPECT_EQ(cam->slot()->numChildren(), 1);
@@ -326,7 +326,7 @@ TEST_F(CameraTest, AThrownAwayPhotoIsGoneForGood) {
   EXPECT_TRUE(photo->isDestroyed());
   waitMs(2000);
   EXPECT_EQ(photo->parent(), nullptr);
-  EXPECT_FALSE(photo->visible && photo->stage());
+  EXPECT_FALSE(photo->visible() && photo->stage());
 }
 
 TEST_F(CameraTest, ACameraWithoutItsHitShapeAndFlashStillPrintsWithATrace) {

@@ -196,7 +196,7 @@ TEST_F(DoorsTest, NothingOnTheBeachCoversAnEntranceOrAnotherTapZone) {
     SCOPED_TRACE(name);
     auto* z = fixture(name);
     ASSERT_TRUE(z);
-    if (z->x > 12000) continue;  // the sea's stretch is laid out by its own generator
+    if (z->x() > 12000) continue;  // the sea's stretch is laid out by its own generator
     showOnScreen(*z);
     Point p = z->localToGlobal(local);
     const platform::DisplayObject* hit = stage_->hitTarget(p.x, p.y);

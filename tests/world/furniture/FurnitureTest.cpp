@@ -147,8 +147,8 @@ TEST_F(FurnitureTest, StoolAndLoungersPushTheSitterOffWhenAnotherComes) {
   auto a = loose(2), b = loose(3);
   releaseAt(a, *stool, {10, 0});
   EXPECT_EQ(a->parent(), &stool->seat());
-  EXPECT_DOUBLE_EQ(a->x, 0);
-  EXPECT_DOUBLE_EQ(a->y, world::outdoor::DengZi::SIT_Y);
+  EXPECT_DOUBLE_EQ(a->x(), 0);
+  EXPECT_DOUBLE_EQ(a->y(), world::outdoor::DengZi::SIT_Y);
   Point before = a->localToGlobal({0, 0});
   releaseAt(b, *stool, {-10, 10});
   settle();
@@ -168,8 +168,8 @@ TEST_F(FurnitureTest, StoolAndLoungersPushTheSitterOffWhenAnotherComes) {
     auto* sitter = dynamic_cast<InteractiveObj*>(l->getChildAt(0));
     ASSERT_TRUE(sitter);
     auto keep = sitter->self();
-    EXPECT_DOUBLE_EQ(sitter->x, world::outdoor::TangYi::LIE_X);
-    EXPECT_DOUBLE_EQ(sitter->y, world::outdoor::TangYi::LIE_Y);
+    EXPECT_DOUBLE_EQ(sitter->x(), world::outdoor::TangYi::LIE_X);
+    EXPECT_DOUBLE_EQ(sitter->y(), world::outdoor::TangYi::LIE_Y);
     Point from = sitter->localToGlobal({0, 0});
     auto next = loose(8);
     releaseAt(next, *l, {20, 20});
@@ -192,10 +192,10 @@ TEST_F(FurnitureTest, HammockLaysCharactersOnItsLineAndSwingsUntilTheCycleAfterT
   auto a = loose(2), b = loose(3);
   releaseAt(a, *h, {100, 150});
   EXPECT_EQ(a->parent(), h->holder());
-  EXPECT_NEAR(a->y, h->lieY(a->x), 1e-9);
+  EXPECT_NEAR(a->y(), h->lieY(a->x()), 1e-9);
   // The lower edge of the line at x, less 30.
-  double dx = a->x + 8;
-  EXPECT_NEAR(a->y, -10 + 193 * std::sqrt(1 - dx * dx / (469.0 * 469.0)) - 30, 1e-6);
+  double dx = a->x() + 8;
+  EXPECT_NEAR(a->y(), -10 + 193 * std::sqrt(1 - dx * dx / (469.0 * 469.0)) - 30, 1e-6);
   EXPECT_TRUE(h->isSwinging());
   releaseAt(b, *h, {-200, 150});
   EXPECT_EQ(h->holder()->numChildren(), 2);
@@ -235,16 +235,16 @@ TEST_F(FurnitureTest, BasketsCrateAndTableSettleWhatTheyTake) {
   auto skewer = make<world::outdoor::ShaoKaoFood>("ui.shiwai::ShaoKao3");
   releaseAt(skewer, *b2, {-60, 10});
   EXPECT_EQ(skewer->parent(), &b2->holder());
-  EXPECT_DOUBLE_EQ(skewer->x, 25);
-  EXPECT_DOUBLE_EQ(skewer->y, -19);
-  EXPECT_DOUBLE_EQ(skewer->rotation, 92);
+  EXPECT_DOUBLE_EQ(skewer->x(), 25);
+  EXPECT_DOUBLE_EQ(skewer->y(), -19);
+  EXPECT_DOUBLE_EQ(skewer->rotation(), 92);
   auto food = std::make_shared<SpyOf<engine::base::FoodItem>>();
   food->graphics.clear();
   food->graphics.beginFill(0x336699);
   food->graphics.drawRect(-40, -20, 80, 20);
   releaseAt(food, *b2, {0, 0});
   EXPECT_EQ(food->parent(), &b2->holder());
-  EXPECT_DOUBLE_EQ(food->rotation, 90);
+  EXPECT_DOUBLE_EQ(food->rotation(), 90);
 
   auto* table = fixture<world::outdoor::DeskC>("deskC");
   ASSERT_TRUE(table);
@@ -260,7 +260,7 @@ TEST_F(FurnitureTest, BasketsCrateAndTableSettleWhatTheyTake) {
   releaseAt(cup, *table, {0, -15});
   settle();
   EXPECT_EQ(cup->parent(), table);
-  EXPECT_NEAR(cup->y - 30, edge, 1e-6);
+  EXPECT_NEAR(cup->y() - 30, edge, 1e-6);
 }
 
 TEST_F(FurnitureTest, DivingStallSettlesOnTheCounterOrTheGroundInFront) {
@@ -285,7 +285,7 @@ TEST_F(FurnitureTest, DivingStallSettlesOnTheCounterOrTheGroundInFront) {
   releaseAt(who, *st, {40, -200});
   settle();
   EXPECT_EQ(who->parent(), &st->personContainer());
-  EXPECT_NEAR(who->y, QianShuiTan::STAND_Y, 1e-6);
+  EXPECT_NEAR(who->y(), QianShuiTan::STAND_Y, 1e-6);
   EXPECT_EQ(st->personContainer().getChildIndex(who.get()) >= 0, true);
   EXPECT_LT(st->getChildIndex(&st->personContainer()), st->getChildIndex(&st->objContainer()));
 }
@@ -308,7 +308,7 @@ TEST_F(FurnitureTest, TheThreeFriendsInTheTentStartTheCampfirePartyEachTimeOneMo
   EXPECT_GT(fire->currentFrame(), 1);
   // Its guests stand on the tent's floor line, masked to its inside.
   EXPECT_NEAR(rectIn(*two, tent->holder()).bottom(), std::max(78.0, rectIn(*two, tent->holder()).bottom()), 1e-6);
-  EXPECT_TRUE(tent->holder().mask);
+  EXPECT_TRUE(tent->holder().mask());
   // Any character more, or one of the three taken out and let in again, replays the party.
   releaseAt(other, *tent, {100, 0});
   EXPECT_EQ(soundCount("FX_CAI_DAN"), 2);
@@ -337,18 +337,18 @@ TEST_F(FurnitureTest, AnEmptyDishFallingFarBreaksAndComesBackWhole) {
   showOnScreen(*d);
   auto dish = std::static_pointer_cast<world::outdoor::Disk>(d->self());
   auto* home = dish->parent();
-  Point born{dish->x, dish->y};
+  Point born{dish->x(), dish->y()};
   dish->createBornInfo();
   int broken = soundCount("FX_ITEM_BROKEN");
   // Let go 400 above the beach, it falls further than 200 and breaks.
-  putAt(dish, *game_->floor(), {dish->localToGlobal({0, 0}).x - game_->floor()->x, 300});
+  putAt(dish, *game_->floor(), {dish->localToGlobal({0, 0}).x - game_->floor()->x(), 300});
   dish->moveByAndRelease({0, 0});
   waitMs(3000);
   EXPECT_EQ(soundCount("FX_ITEM_BROKEN"), broken + 1);
   EXPECT_EQ(dish->parent(), home);
-  EXPECT_DOUBLE_EQ(dish->x, born.x);
-  EXPECT_DOUBLE_EQ(dish->y, born.y);
-  EXPECT_TRUE(dish->visible);
+  EXPECT_DOUBLE_EQ(dish->x(), born.x);
+  EXPECT_DOUBLE_EQ(dish->y(), born.y);
+  EXPECT_TRUE(dish->visible());
 }
 
 TEST_F(FurnitureTest, CharactersOneAndFourStartAtTheirFixturesOnlyOnce) {
@@ -356,11 +356,11 @@ TEST_F(FurnitureTest, CharactersOneAndFourStartAtTheirFixturesOnlyOnce) {
   auto* lounger = fixture<world::outdoor::TangYi>("tangyi1");
   ASSERT_TRUE(st && lounger);
   EXPECT_EQ(person(1)->parent(), &st->personContainer());
-  EXPECT_DOUBLE_EQ(person(1)->x, -31);
-  EXPECT_DOUBLE_EQ(person(1)->y, 34);
+  EXPECT_DOUBLE_EQ(person(1)->x(), -31);
+  EXPECT_DOUBLE_EQ(person(1)->y(), 34);
   EXPECT_EQ(person(4)->parent(), lounger);
-  EXPECT_DOUBLE_EQ(person(4)->x, 0);
-  EXPECT_DOUBLE_EQ(person(4)->y, 130);
+  EXPECT_DOUBLE_EQ(person(4)->x(), 0);
+  EXPECT_DOUBLE_EQ(person(4)->y(), 130);
   EXPECT_EQ(tray()->persons().size(), 10u);
   // Taken off and the player goes into a place and back: the lounger does not take it again.
   auto four = loose(4);

@@ -25,7 +25,7 @@ class GameAppTest : public WorldTest {
     waitMs(400);
     ASSERT_TRUE(tray()->isOpen());
   }
-  double floorX() { return game_->floor()->x; }
+  double floorX() { return game_->floor()->x(); }
 };
 
 TEST_F(GameAppTest, BuildsItsLayersInOrder) {
@@ -36,9 +36,9 @@ TEST_F(GameAppTest, BuildsItsLayersInOrder) {
                                                  game_->effectLayer.get(), game_->darkLayer.get()};
   ASSERT_EQ(game_->numChildren(), int(want.size()));
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(game_->getChildAt(int(i)), want[i]) << i;
-  EXPECT_EQ(tray()->x, GameApp::TRAY_X);
+  EXPECT_EQ(tray()->x(), GameApp::TRAY_X);
   EXPECT_FALSE(game_->viewDarkLayer->mouseChildren);
-  EXPECT_FALSE(game_->darkLayer->visible);
+  EXPECT_FALSE(game_->darkLayer->visible());
   EXPECT_EQ(game_->floor()->parent(), game_->view.get());
   EXPECT_EQ(game_->outdoorDark()->parent(), game_->viewDarkLayer.get());
   EXPECT_EQ(app::GameData::floor, 0);
@@ -58,9 +58,9 @@ TEST_F(GameAppTest, FillsTheHeightBelowTheBannerWithWorldUnits) {
     fresh();
     makeStage(c.w, c.h, c.banner);
     startWorld();
-    EXPECT_NEAR(game_->scaleY, c.scale, 1e-9) << c.w << "x" << c.h;
-    EXPECT_EQ(game_->scaleX, game_->scaleY);
-    EXPECT_NEAR(game_->y, c.y, 1e-9);
+    EXPECT_NEAR(game_->scaleY(), c.scale, 1e-9) << c.w << "x" << c.h;
+    EXPECT_EQ(game_->scaleX(), game_->scaleY());
+    EXPECT_NEAR(game_->y(), c.y, 1e-9);
     EXPECT_NEAR(game_->screenWidth, c.w / c.scale, 1e-6);
     EXPECT_NEAR(game_->minX, c.w / c.scale - 19500, 1e-6);
     // The tray's row spans the visible width.
@@ -132,7 +132,7 @@ TEST_F(GameAppTest, EdgeScrollingRunsAtTheSpeedOfTheEdgeFifthUntilTheBound) {
   waitMs(20000);
   EXPECT_EQ(floorX(), game_->minX);
   // The night layer scrolls with it; the dragged thing stays under the finger.
-  EXPECT_EQ(game_->outdoorDark()->x, game_->minX);
+  EXPECT_EQ(game_->outdoorDark()->x(), game_->minX);
   EXPECT_NEAR(a->localToGlobal({0, -30}).x, 1824, 1e-6);
   // A finger that pans meanwhile moves the scene by its steps and sets the speed too.
   script("down 5 960 500");
@@ -192,8 +192,8 @@ TEST_F(GameAppTest, OnlyOneFingerPansAtATime) {
 TEST_F(GameAppTest, TheTrayLiftsTheSceneAndClosesWhenIdle) {
   startWorld();
   openTray();
-  EXPECT_EQ(game_->view->y, -113);
-  EXPECT_EQ(game_->storeLayer->y, -113);
+  EXPECT_EQ(game_->view->y(), -113);
+  EXPECT_EQ(game_->storeLayer->y(), -113);
   EXPECT_TRUE(game_->idleCheckRunning());
   waitMs(9000);
   EXPECT_TRUE(tray()->isOpen());
@@ -201,14 +201,14 @@ TEST_F(GameAppTest, TheTrayLiftsTheSceneAndClosesWhenIdle) {
   EXPECT_FALSE(game_->idleCheckRunning());
   waitMs(500);
   EXPECT_FALSE(tray()->isOpen());
-  EXPECT_EQ(game_->view->y, 0);
+  EXPECT_EQ(game_->view->y(), 0);
   // Opening while already lifted lifts nothing and starts the idle check at once.
   openTray();
-  EXPECT_EQ(game_->view->y, -113);
+  EXPECT_EQ(game_->view->y(), -113);
   app::ExEvent again(PersonPanel::PANEL_MOVE, app::makePayload({{PersonPanel::MOVE_KEY, -1}}));
   tray()->dispatchEvent(again);
   frames(1);
-  EXPECT_EQ(game_->view->y, -113);
+  EXPECT_EQ(game_->view->y(), -113);
   EXPECT_TRUE(game_->idleCheckRunning());
 }
 
@@ -238,7 +238,7 @@ TEST_F(GameAppTest, FoodBroughtToAMouthIsEatenDuringTheMoveAndComesBack) {
   startWorld();
   openTray();
   auto food = lying<SpyFood>({900, 700});
-  Point home{food->x, food->y};
+  Point home{food->x(), food->y()};
   auto p = person(3);
   script("down 1 " + centre(*food));
   Point mouth = p->localToGlobal(p->mouthPoint());
@@ -247,16 +247,16 @@ TEST_F(GameAppTest, FoodBroughtToAMouthIsEatenDuringTheMoveAndComesBack) {
   EXPECT_TRUE(game_->dragedArr.empty());
   EXPECT_EQ(food->count("DragStop"), 0);
   EXPECT_EQ(food->count("Handled"), 0);
-  EXPECT_FALSE(food->visible);
+  EXPECT_FALSE(food->visible());
   EXPECT_EQ(p->status(), Person::EAT);
   script("up 1 " + at(mouth));
   EXPECT_EQ(food->count("Handled"), 0);
   waitMs(1100);
-  EXPECT_TRUE(food->visible);
+  EXPECT_TRUE(food->visible());
   EXPECT_EQ(food->parent(), &ground());
   waitMs(1000);
-  EXPECT_NEAR(food->x, home.x, 1e-6);
-  EXPECT_NEAR(food->y, home.y, 1e-6);
+  EXPECT_NEAR(food->x(), home.x, 1e-6);
+  EXPECT_NEAR(food->y(), home.y, 1e-6);
 }
 
 TEST_F(GameAppTest, ACodeDropIsResolvedByTheSceneNeverByTheTray) {
@@ -266,7 +266,7 @@ TEST_F(GameAppTest, ACodeDropIsResolvedByTheSceneNeverByTheTray) {
   Point s = p->localToGlobal({0, 0});
   game_->addChild(p);
   Point local = game_->globalToLocal(s);
-  p->x = local.x, p->y = local.y;
+  p->setX(local.x), p->setY(local.y);
   p->moveByAndRelease({0, 0}, nullptr);
   EXPECT_EQ(p->parent(), &ground());
   EXPECT_EQ(p->status(), Person::NORMAL);
@@ -314,12 +314,12 @@ TEST_F(GameAppTest, ShowsASmokePuffWhereAsked) {
   ASSERT_EQ(game_->effectLayer->numChildren(), 1);
   auto* puff = game_->effectLayer->getChildAt(0);
   EXPECT_NEAR(puff->localToGlobal({0, 0}).x, 700, 1e-6);
-  EXPECT_EQ(puff->scaleX, 0.65);
+  EXPECT_EQ(puff->scaleX(), 0.65);
   // The telescope's request opens its view on top of the world view.
   app::ExEvent look("WangYuanJing", app::makePayload(), true);
   game_->floor()->dispatchEvent(look);
   ASSERT_NE(game_->telescope(), nullptr);
-  EXPECT_TRUE(game_->telescope()->visible);
+  EXPECT_TRUE(game_->telescope()->visible());
   EXPECT_EQ(game_->getChildAt(game_->numChildren() - 1), game_->telescope());
 }
 

@@ -46,7 +46,7 @@ TEST_F(GiftBoxTest, WrappingReplacesTheObjectByABoxThatHoldsItAndAWrappedBoxPass
   EXPECT_EQ(box->type, app::Constant::TYPE_GIFT_BOX);
   EXPECT_EQ(box->currentFrame(), 2);
   EXPECT_EQ(box->gift(), spy);
-  EXPECT_EQ(box->x, r.x + r.width / 2);
+  EXPECT_EQ(box->x(), r.x + r.width / 2);
   EXPECT_EQ(packAnis(*box), 1);
   EXPECT_EQ(app::GameData::packCount, 1);
   frames(4);
@@ -74,7 +74,7 @@ TEST_F(GiftBoxTest, AQuickTapUnwrapsTheBoxAndTheGiftIsDroppedInItsPlace) {
   ASSERT_TRUE(box);
   frames(30);  // the wrapping drop settles and the overlay ends
   EXPECT_EQ(packAnis(*box), 0);
-  Point where{box->x, box->y};
+  Point where{box->x(), box->y()};
   int packs = app::GameData::packCount;
   script("tap " + at(*box) + " 3");
   EXPECT_EQ(soundCount("FX_DO_UNPACK"), 1);
@@ -83,9 +83,9 @@ TEST_F(GiftBoxTest, AQuickTapUnwrapsTheBoxAndTheGiftIsDroppedInItsPlace) {
   EXPECT_EQ(box->gift(), nullptr);  // a destroyed box forgets its gift
   EXPECT_EQ(spy->parent(), &ground());
   // It takes the box's place (where the drop of the lifted box left it).
-  EXPECT_NEAR(spy->x, box->x, 1e-6);
-  EXPECT_NEAR(spy->y, box->y, 1e-6);
-  EXPECT_NEAR(box->x, where.x, 1e-6);
+  EXPECT_NEAR(spy->x(), box->x(), 1e-6);
+  EXPECT_NEAR(spy->y(), box->y(), 1e-6);
+  EXPECT_NEAR(box->x(), where.x, 1e-6);
   EXPECT_EQ(app::GameData::packCount, packs + 1);
   // The gift plays its unwrapping overlay where the box stood.
   EXPECT_EQ(spy->inAni ? spy->inAni->parent() : nullptr, spy.get());

@@ -28,23 +28,23 @@ TEST_F(GrillTest, ItStartsWithThreeSkewersFryingBelowItsFrontRail) {
   EXPECT_EQ(fc.numChildren(), 3);
   for (const char* n : {"food1", "food2", "food3"}) EXPECT_TRUE(dynamic_cast<ShaoKaoFood*>(fc.getChildByName(n))) << n;
   EXPECT_EQ(grill_->getChildIndex(&fc), grill_->numChildren() - 2);
-  EXPECT_TRUE(smoke()->visible);
+  EXPECT_TRUE(smoke()->visible());
   EXPECT_TRUE(grill_->isFrying());
 }
 
 TEST_F(GrillTest, TheSizzleFollowsTheScreenAndTheSmokeFollowsTheFood) {
   // At the start the grill is far right of the screen: smoke, but no sound.
   frames(2);
-  EXPECT_TRUE(smoke()->visible);
+  EXPECT_TRUE(smoke()->visible());
   EXPECT_FALSE(sizzling());
   showOnScreen(*grill_);
   frames(1);
   EXPECT_TRUE(sizzling());
 
   takeEverythingOff();
-  EXPECT_TRUE(smoke()->visible);
+  EXPECT_TRUE(smoke()->visible());
   frames(1);
-  EXPECT_FALSE(smoke()->visible);
+  EXPECT_FALSE(smoke()->visible());
   EXPECT_FALSE(sizzling());
   EXPECT_FALSE(grill_->isFrying());
   frames(3);
@@ -54,7 +54,7 @@ TEST_F(GrillTest, TheSizzleFollowsTheScreenAndTheSmokeFollowsTheFood) {
   auto donut = make("ui.shiwai::Donut");
   releaseAt(donut, *grill_, {0, -100});
   ASSERT_EQ(donut->parent(), &grill_->foodContainer());
-  EXPECT_TRUE(smoke()->visible);
+  EXPECT_TRUE(smoke()->visible());
   EXPECT_TRUE(sizzling());
   EXPECT_TRUE(grill_->isFrying());
 
@@ -62,7 +62,7 @@ TEST_F(GrillTest, TheSizzleFollowsTheScreenAndTheSmokeFollowsTheFood) {
   game_->floorVo().setX(0);
   frames(2);
   EXPECT_FALSE(sizzling());
-  EXPECT_TRUE(smoke()->visible);
+  EXPECT_TRUE(smoke()->visible());
 }
 
 TEST_F(GrillTest, ASkewerLiesFlatWithItsBottomKeptOnTheRack) {
@@ -74,11 +74,11 @@ TEST_F(GrillTest, ASkewerLiesFlatWithItsBottomKeptOnTheRack) {
     SCOPED_TRACE(c.bottom);
     auto sk = make<ShaoKaoFood>("ui.shiwai::ShaoKao1");
     putAt(sk, *grill_, {0, 0});
-    sk->rotation = sk->basketInfo->rotation;
-    sk->y += c.bottom - validRectIn(*sk, *grill_).bottom();
+    sk->setRotation(sk->basketInfo->rotation);
+    sk->setY(sk->y() + (c.bottom - validRectIn(*sk, *grill_).bottom()));
     sk->moveByAndRelease({0, 0});
     ASSERT_EQ(sk->parent(), &grill_->foodContainer());
-    EXPECT_EQ(sk->rotation, 0);
+    EXPECT_EQ(sk->rotation(), 0);
     waitMs(1200);
     EXPECT_NEAR(validRectIn(*sk, *grill_).bottom(), c.landsAt, 1e-6);
   }
@@ -86,7 +86,7 @@ TEST_F(GrillTest, ASkewerLiesFlatWithItsBottomKeptOnTheRack) {
   engine::vo::TouchedPointItem item;
   auto sk = make<ShaoKaoFood>("ui.shiwai::ShaoKao2");
   putAt(sk, *grill_, {0, 0});
-  sk->y += -197.5 - validRectIn(*sk, *grill_).bottom();
+  sk->setY(sk->y() + (-197.5 - validRectIn(*sk, *grill_).bottom()));
   item.view = sk;
   ASSERT_EQ(grill_->findHandler(item), grill_);
   grill_->handleDrop(item);
@@ -98,7 +98,7 @@ TEST_F(GrillTest, OnlyEatableThingsGoOnTheRack) {
   auto onRack = [&](std::shared_ptr<platform::DisplayObject> o) {
     ground().addChild(o);
     platform::Point p = ground().globalToLocal(grill_->localToGlobal({0, -100}));
-    o->x = p.x, o->y = p.y;
+    o->setX(p.x), o->setY(p.y);
     engine::vo::TouchedPointItem item(o);
     return grill_->findHandler(item) == grill_;
   };
@@ -112,7 +112,7 @@ TEST_F(GrillTest, OnlyEatableThingsGoOnTheRack) {
   auto far = std::make_shared<SpyFood>();
   ground().addChild(far);
   platform::Point p = ground().globalToLocal(grill_->localToGlobal({0, 60}));
-  far->x = p.x, far->y = p.y;
+  far->setX(p.x), far->setY(p.y);
   engine::vo::TouchedPointItem item(far);
   EXPECT_NE(grill_->findHandler(item), grill_);
 }
@@ -145,7 +145,7 @@ TEST_F(GrillTest, ASkewerComingHomeByItselfFriesAgain) {
   takeEverythingOff();
   frames(1);
   ASSERT_FALSE(grill_->isFrying());
-  ASSERT_FALSE(smoke()->visible);
+  ASSERT_FALSE(smoke()->visible());
 
   // Eaten on the beach, it comes back to the rack 1000 ms later.
   skewer->doEatAndReborn();
@@ -153,7 +153,7 @@ TEST_F(GrillTest, ASkewerComingHomeByItselfFriesAgain) {
   ASSERT_EQ(skewer->parent(), &grill_->foodContainer());
   frames(1);
   EXPECT_TRUE(grill_->isFrying());
-  EXPECT_TRUE(smoke()->visible);
+  EXPECT_TRUE(smoke()->visible());
   EXPECT_TRUE(sizzling());
 
   // Carried off without a drop, it leaves the grill quiet again.

@@ -32,8 +32,8 @@ TEST_F(JuiceTest, TheStandHoldsItsVendorBehindTheCounterAndItsBottlesOnIt) {
   auto vendor = person(FruitStore::VENDOR_ID);
   ASSERT_TRUE(vendor);
   EXPECT_EQ(vendor->parent(), &stand_->personContainer());
-  EXPECT_EQ(vendor->x, 0);
-  EXPECT_EQ(vendor->y, 210);
+  EXPECT_EQ(vendor->x(), 0);
+  EXPECT_EQ(vendor->y(), 210);
   EXPECT_EQ(stand_->getChildIndex(&stand_->personContainer()), 1);
   EXPECT_EQ(stand_->getChildIndex(&stand_->juiceContainer()), stand_->numChildren() - 1);
   for (const char* n : {"juice1", "juice2", "juice3"}) {
@@ -63,7 +63,7 @@ TEST_F(JuiceTest, EachFruitMakesItsJuiceAfterTwoAndAHalfSeconds) {
     EXPECT_TRUE(machine_->isRunning);
     EXPECT_EQ(machine_->fruitType, c.kind);
     EXPECT_EQ(machine_->currentFrame(), 2);
-    EXPECT_FALSE(fruit->visible);
+    EXPECT_FALSE(fruit->visible());
     EXPECT_FALSE(machine_->contains(fruit.get()));
     EXPECT_EQ(soundCount("FX_MAKE_JUICE"), sounds + 1);
     EXPECT_TRUE(app::sound::SoundCtrller::getInstance()->isPlaying("FX_MAKE_JUICE"));
@@ -90,7 +90,7 @@ TEST_F(JuiceTest, EachFruitMakesItsJuiceAfterTwoAndAHalfSeconds) {
     seen = made;
     // The fruit is back where it was first picked up.
     waitMs(1500);
-    EXPECT_TRUE(fruit->visible);
+    EXPECT_TRUE(fruit->visible());
     EXPECT_EQ(fruit->parent(), &ground());
   }
 }
@@ -102,7 +102,7 @@ TEST_F(JuiceTest, AFruitReleasedOverTheRunningJuicerGoesToTheNextTaker) {
   auto orange = make<Fruit>("ui.shiwai::Orange");
   releaseAt(orange, *machine_, {-20, 0});
   // The stand itself takes it onto its counter; the juice being made stays the lemon's.
-  EXPECT_TRUE(orange->visible);
+  EXPECT_TRUE(orange->visible());
   EXPECT_EQ(orange->parent(), &stand_->juiceContainer());
   EXPECT_EQ(machine_->fruitType, 1);
   waitMs(2600);
@@ -123,7 +123,7 @@ TEST_F(JuiceTest, NewJuicesLandBetweenTheCounterEdgesAfterAHundredUnitFall) {
     EXPECT_EQ(j->qualifiedName(), want);
     double startBottom = validRectIn(*j, stand_->juiceContainer()).bottom();
     waitMs(1500);
-    double x = j->x, bottom = validRectIn(*j, stand_->juiceContainer()).bottom();
+    double x = j->x(), bottom = validRectIn(*j, stand_->juiceContainer()).bottom();
     EXPECT_GE(x, FruitStore::JUICE_MIN_X);
     EXPECT_LT(x, FruitStore::JUICE_MAX_X);
     EXPECT_NEAR(bottom - startBottom, 100, 1e-6);
@@ -146,20 +146,20 @@ TEST_F(JuiceTest, AMadeJuiceUsedUpVanishesWhileAStandBottleComesHome) {
   EXPECT_TRUE(made->isDestroyed());
 
   auto bottle = std::static_pointer_cast<Juice>(stand_->juiceContainer().getChildByName("juice1")->self());
-  Point home{bottle->x, bottle->y};
+  Point home{bottle->x(), bottle->y()};
   bottle->createBornInfo();
   ground().addChild(bottle);
-  bottle->x = 300, bottle->y = 900;
+  bottle->setX(300), bottle->setY(900);
   bottle->doEat();
   bottle->reborn();
-  EXPECT_FALSE(bottle->visible);
+  EXPECT_FALSE(bottle->visible());
   waitMs(900);
-  EXPECT_FALSE(bottle->visible);
+  EXPECT_FALSE(bottle->visible());
   waitMs(1500);
-  EXPECT_TRUE(bottle->visible);
+  EXPECT_TRUE(bottle->visible());
   EXPECT_EQ(bottle->parent(), &stand_->juiceContainer());
-  EXPECT_NEAR(bottle->x, home.x, 1e-6);
-  EXPECT_NEAR(bottle->y, home.y, 1e-6);
+  EXPECT_NEAR(bottle->x(), home.x, 1e-6);
+  EXPECT_NEAR(bottle->y(), home.y, 1e-6);
   EXPECT_FALSE(bottle->isDestroyed());
 }
 
@@ -174,7 +174,7 @@ TEST_F(JuiceTest, FoodOnTheCounterHopsAndFoodAboveTheBackEdgeFallsOntoIt) {
     auto food = make("ui.shiwai::Donut");
     putAt(food, *stand_, {c.x, 0});
     double off = c.bottom - validRectIn(*food, *stand_).bottom();
-    food->y += off;
+    food->setY(food->y() + off);
     food->moveByAndRelease({0, 0});
     ASSERT_EQ(food->parent(), &stand_->juiceContainer());
     waitMs(1200);
@@ -194,14 +194,14 @@ TEST_F(JuiceTest, ACharacterStepsBehindTheCounterOnlyFromItsZone) {
     SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y));
     ground().addChild(p);
     Point at = ground().globalToLocal(stand_->localToGlobal({c.x, c.y}));
-    p->x = at.x, p->y = at.y;
+    p->setX(at.x), p->setY(at.y);
     engine::vo::TouchedPointItem item(p);
     EXPECT_EQ(stand_->findHandler(item) == stand_, c.taken);
     if (!c.taken) continue;
     stand_->handleDrop(item);
     EXPECT_EQ(p->parent(), &stand_->personContainer());
     waitMs(1500);
-    EXPECT_NEAR(p->y, 210, 1e-6);
+    EXPECT_NEAR(p->y(), 210, 1e-6);
   }
 }
 
@@ -229,7 +229,7 @@ TEST_F(JuiceTest, TheVendorDrinksAMadeJuiceBroughtToItsMouthAndItIsGone) {
   Point from{r.x + r.width / 2, r.y + r.height / 2};
   Point mouth = vendor->localToGlobal(vendor->mouthPoint());
   // The object rises by the drag lift when picked up; the finger makes up for it.
-  double lift = app::ScreenSolution::getInstance()->dragOffsetY * game_->scaleY;
+  double lift = app::ScreenSolution::getInstance()->dragOffsetY * game_->scaleY();
   Point to{mouth.x, mouth.y - lift};
   int eats = soundCount("FX_EAT");
   script("drag 7 " + at(from) + " " + at(to) + " 300\nwait 100");

@@ -36,7 +36,7 @@ class BrokenArtTest : public KejiguanTest {
     auto g = std::dynamic_pointer_cast<T>(platform::ClassRegistry::instance().create(cls));
     EXPECT_TRUE(g);
     if (!g) return nullptr;
-    g->x = at.x, g->y = at.y;
+    g->setX(at.x), g->setY(at.y);
     holder->addChild(g);
     return g;
   }
@@ -60,7 +60,7 @@ TEST_F(BrokenArtTest, ASkeletonOfThreeBonesFallsAndRebuildsWithThem) {
   auto q = grabPoint(*s->bone(4));
   down(2, q);
   move(2, s->localToGlobal({400 + 10, 10}) + (q - s->bone(4)->localToGlobal({0, 0})));
-  EXPECT_EQ(s->bone(4)->y, 0);
+  EXPECT_EQ(s->bone(4)->y(), 0);
   EXPECT_EQ(soundCount(KongLongGu::FX_RIGHT), 1);
 }
 
@@ -78,12 +78,12 @@ TEST_F(BrokenArtTest, AHalfPuzzlePlacesThePiecesThatHaveSlots) {
   for (auto& c : cases) {
     auto& p = *g->piece(c.i, c.j);
     auto grab = grabPoint(p);
-    auto off = g->globalToLocal(grab) - Point{p.x, p.y};
+    auto off = g->globalToLocal(grab) - Point{p.x(), p.y()};
     down(3, grab);
     auto f = g->localToGlobal(c.target + off);
     move(3, f);
     up(3, f);
-    EXPECT_EQ(!p.visible, c.fits) << c.i << "_" << c.j;
+    EXPECT_EQ(!p.visible(), c.fits) << c.i << "_" << c.j;
   }
   EXPECT_EQ(g->placedCount(), 1);
   EXPECT_TRUE(g->drags().empty());

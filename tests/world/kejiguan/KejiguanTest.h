@@ -22,8 +22,8 @@ class KejiguanTest : public WorldTest {
     skeleton = std::dynamic_pointer_cast<world::kejiguan::KongLongGu>(reg.create(world::kejiguan::KongLongGu::CLASS_NAME));
     puzzle = std::dynamic_pointer_cast<world::kejiguan::PuzzleGame>(reg.create(world::kejiguan::PuzzleGame::CLASS_NAME));
     ASSERT_TRUE(skeleton && puzzle);
-    skeleton->x = 540, skeleton->y = 400;
-    puzzle->x = 1160, puzzle->y = 150;
+    skeleton->setX(540), skeleton->setY(400);
+    puzzle->setX(1160), puzzle->setY(150);
     holder->addChild(skeleton);
     holder->addChild(puzzle);
     app::MouseTouch::addEventListener(*holder, platform::MouseEvent::MOUSE_DOWN,

@@ -16,14 +16,14 @@ class PuzzleTest : public KejiguanTest {
   Point slotPoint(int i, int j) {
     auto* b = puzzle->board(i);
     auto* s = puzzle->slot(i, j);
-    return {b->x + s->x, b->y + s->y};
+    return {b->x() + s->x(), b->y() + s->y()};
   }
   // Drags a piece by finger `id` so that its origin ends `dx` right of a slot's point.
   void dragTo(int id, int i, int j, Point target, bool release = true) {
     auto& p = piece(i, j);
     auto grab = grabPoint(p);
     auto local = puzzle->globalToLocal(grab);
-    Point offset{local.x - p.x, local.y - p.y};
+    Point offset{local.x - p.x(), local.y - p.y()};
     down(id, grab);
     auto finger = puzzle->localToGlobal({target.x + offset.x, target.y + offset.y});
     move(id, finger);
@@ -35,7 +35,7 @@ class PuzzleTest : public KejiguanTest {
   }
   bool anyCompleteShown() {
     for (int i = 1; i <= 3; ++i)
-      if (puzzle->board(i)->getChildByName("complete")->visible) return true;
+      if (puzzle->board(i)->getChildByName("complete")->visible()) return true;
     return false;
   }
 };
@@ -53,10 +53,10 @@ TEST_F(PuzzleTest, ArtHoldsThreeBoardsTheirSlotsAndNineteenPieces) {
 
 TEST_F(PuzzleTest, APieceFitsOnlyWithinFiftyUnitsOfItsOwnSlot) {
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_FALSE(puzzle->board(i)->getChildByName("complete")->visible);
+    EXPECT_FALSE(puzzle->board(i)->getChildByName("complete")->visible());
     for (int j = 1; j <= PuzzleGame::slotsOf(i); ++j) {
-      EXPECT_FALSE(puzzle->slot(i, j)->visible);
-      EXPECT_TRUE(piece(i, j).visible);
+      EXPECT_FALSE(puzzle->slot(i, j)->visible());
+      EXPECT_TRUE(piece(i, j).visible());
     }
   }
   struct Case {
@@ -75,13 +75,13 @@ TEST_F(PuzzleTest, APieceFitsOnlyWithinFiftyUnitsOfItsOwnSlot) {
   for (auto& c : cases) {
     dragTo(2, c.i, c.j, c.target);
     auto& p = piece(c.i, c.j);
-    EXPECT_EQ(puzzle->slot(c.i, c.j)->visible, c.fits) << c.what;
-    EXPECT_EQ(p.visible, !c.fits) << c.what;
+    EXPECT_EQ(puzzle->slot(c.i, c.j)->visible(), c.fits) << c.what;
+    EXPECT_EQ(p.visible(), !c.fits) << c.what;
     if (c.fits) ++placed;
     else {
       // Stays loose where it was let go.
-      EXPECT_NEAR(p.x, c.target.x, 1e-6) << c.what;
-      EXPECT_NEAR(p.y, c.target.y, 1e-6) << c.what;
+      EXPECT_NEAR(p.x(), c.target.x, 1e-6) << c.what;
+      EXPECT_NEAR(p.y(), c.target.y, 1e-6) << c.what;
     }
     EXPECT_EQ(puzzle->placedCount(), placed) << c.what;
     EXPECT_EQ(soundCount(PuzzleGame::FX_RIGHT), placed) << c.what;
@@ -105,15 +105,15 @@ TEST_F(PuzzleTest, APressedPieceComesOnTopAndTwoFingersDragTwoPieces) {
   ASSERT_EQ(puzzle->drags().size(), 2u);
   down(6, grabPoint(b));  // a second finger on a dragged piece
   EXPECT_EQ(puzzle->drags().size(), 2u);
-  double ax = a.x, bx = b.x;
+  double ax = a.x(), bx = b.x();
   move(4, {pa.x + 20, pa.y + 30});
   move(5, {pb.x - 25, pb.y + 30});
   move(6, {pb.x + 200, pb.y});
-  EXPECT_NEAR(a.x, ax + 20, 1e-6);
-  EXPECT_NEAR(b.x, bx - 25, 1e-6);
+  EXPECT_NEAR(a.x(), ax + 20, 1e-6);
+  EXPECT_NEAR(b.x(), bx - 25, 1e-6);
   up(4, {pa.x + 20, pa.y + 30});
   EXPECT_EQ(puzzle->drags().size(), 1u);
-  EXPECT_NEAR(a.x, ax + 20, 1e-6);
+  EXPECT_NEAR(a.x(), ax + 20, 1e-6);
   up(6, {pb.x + 200, pb.y});
   up(5, {pb.x - 25, pb.y + 30});
   EXPECT_TRUE(puzzle->drags().empty());
@@ -155,9 +155,9 @@ TEST_F(PuzzleTest, TheMouseDragsPiecesOnADesktop) {
   // Made anew so that its presses are heard under the mouse names.
   holder->removeChild(puzzle.get());
   puzzle = std::dynamic_pointer_cast<PuzzleGame>(platform::ClassRegistry::instance().create(PuzzleGame::CLASS_NAME));
-  puzzle->x = 1160, puzzle->y = 150;
+  puzzle->setX(1160), puzzle->setY(150);
   holder->addChild(puzzle);
   dragTo(platform::MOUSE_POINTER_ID, 1, 4, slotPoint(1, 4));
   EXPECT_EQ(puzzle->placedCount(), 1);
-  EXPECT_TRUE(puzzle->slot(1, 4)->visible);
+  EXPECT_TRUE(puzzle->slot(1, 4)->visible());
 }

@@ -47,9 +47,9 @@ TEST_F(TambrilaTest, SetsItselfUpOnceOnTheWorldView) {
   startWorld();
   auto* f = floor();
   ASSERT_TRUE(f);
-  ASSERT_TRUE(f->scrollRect);
-  EXPECT_EQ(f->scrollRect->width, 19500);
-  EXPECT_EQ(f->scrollRect->height, 1200);
+  ASSERT_TRUE(f->scrollRect());
+  EXPECT_EQ(f->scrollRect()->width, 19500);
+  EXPECT_EQ(f->scrollRect()->height, 1200);
   EXPECT_EQ(f->maxX, 14870);
   EXPECT_EQ(f->minX, 0);
   EXPECT_TRUE(f->canSort);
@@ -74,12 +74,12 @@ TEST_F(TambrilaTest, SetsItselfUpOnceOnTheWorldView) {
     ASSERT_TRUE(day && day->bitmapData);
     EXPECT_EQ(day->bitmapData->height(), 1100);
     EXPECT_EQ(day->bitmapData->width(), i < 8 ? 2324 : 19500 - 8 * 2304 + 20);
-    EXPECT_EQ(s.view->y, -10);
+    EXPECT_EQ(s.view->y(), -10);
     EXPECT_FALSE(dynamic_cast<platform::Bitmap*>(s.view->nightView())->bitmapData);
   }
   EXPECT_EQ(attachedStrips(), 1);
   EXPECT_EQ(f->yeziCount, 0);
-  EXPECT_NEAR(f->switcher()->x, 1920 - 160, 1e-9);
+  EXPECT_NEAR(f->switcher()->x(), 1920 - 160, 1e-9);
 }
 
 TEST_F(TambrilaTest, TheStripsHoldTheBackgroundPicture) {
@@ -122,23 +122,23 @@ TEST_F(TambrilaTest, AStripMadeByNightGetsItsDayPixelsWhenDayComes) {
 TEST_F(TambrilaTest, PanningCullsTheStripsAndMovesTheSwitcher) {
   startWorld();
   game_->moveFloors(-3000);
-  EXPECT_EQ(floor()->x, -3000);
+  EXPECT_EQ(floor()->x(), -3000);
   // Visible 3000..4920: strips at 2304 and 4608 only.
   ASSERT_EQ(attachedStrips(), 2);
   for (auto& s : floor()->bgs.strips) EXPECT_EQ(s.view->parent() != nullptr, s.x == 2304 || s.x == 4608) << s.x;
   double p = 1 - (-3000 - (1920 - 22000)) / (22000 - 1920.0);
-  EXPECT_NEAR(floor()->switcher()->x, 4920 - 1920 * p - 160, 1e-6);
+  EXPECT_NEAR(floor()->switcher()->x(), 4920 - 1920 * p - 160, 1e-6);
   // The outdoor night layer follows the floor.
-  EXPECT_EQ(game_->outdoorDark()->x, -3000);
+  EXPECT_EQ(game_->outdoorDark()->x(), -3000);
   // To the far end and past it: clamped.
   game_->moveFloors(-100000);
-  EXPECT_EQ(floor()->x, 1920 - 19500);
+  EXPECT_EQ(floor()->x(), 1920 - 19500);
   // 17580..19500: the last strip and the one before it, which reaches past 17580.
   EXPECT_EQ(attachedStrips(), 2);
   // Far strips hold no pixels; those on the screen do.
   for (auto& s : floor()->bgs.strips) EXPECT_EQ(s.made(), s.x >= 13824) << s.x;
   game_->moveFloors(100000);
-  EXPECT_EQ(floor()->x, 0);
+  EXPECT_EQ(floor()->x(), 0);
 }
 
 TEST_F(TambrilaTest, ThingsLeftRightOfTheDropRangeArePushedBack) {
@@ -153,8 +153,8 @@ TEST_F(TambrilaTest, ThingsLeftRightOfTheDropRangeArePushedBack) {
   auto high = place<Spy>(*floor(), {800, 200});
   high->moveByAndRelease({0, 0}, nullptr);
   waitMs(2000);
-  EXPECT_GT(high->y, 640);
-  EXPECT_LT(high->y, 700);
+  EXPECT_GT(high->y(), 640);
+  EXPECT_LT(high->y(), 700);
 }
 
 TEST_F(TambrilaTest, EveryThirdCoconutBringsThePrizeAndTheFirstPrizeTheEgg) {
@@ -179,12 +179,12 @@ TEST_F(TambrilaTest, EveryThirdCoconutBringsThePrizeAndTheFirstPrizeTheEgg) {
   auto* coconut = all<world::outdoor::YeZi>().front();
   EXPECT_EQ(prize->parent(), &ground());
   waitMs(2500);
-  EXPECT_NEAR(prize->x - coconut->x, 100, 1e-6);
-  EXPECT_GT(coconut->y, 640);
+  EXPECT_NEAR(prize->x() - coconut->x(), 100, 1e-6);
+  EXPECT_GT(coconut->y(), 640);
   // The smoke stands at the point of the event, scaled to 0.65, and stays.
   auto* smoke = dynamic_cast<platform::MovieClip*>(game_->effectLayer->getChildAt(0));
   ASSERT_TRUE(smoke);
-  EXPECT_EQ(smoke->scaleX, 0.65);
+  EXPECT_EQ(smoke->scaleX(), 0.65);
   EXPECT_NEAR(smoke->localToGlobal({0, 0}).x, pt.x, 1e-6);
   EXPECT_EQ(smoke->currentFrame(), smoke->totalFrames());
 }
@@ -208,7 +208,7 @@ TEST_F(TambrilaTest, APalmDropsItsCoconutAtFrameFifteenAndWaitsOffStage) {
   // The coconut leaves the tree at the palm's point, converted to the floor.
   auto* coconut = all<world::outdoor::YeZi>().front();
   Point expected = floor()->childContainer->globalToLocal(ani->localToGlobal(palm->localPt));
-  EXPECT_NEAR(coconut->x, expected.x, 1e-6);
+  EXPECT_NEAR(coconut->x(), expected.x, 1e-6);
   frames(8);
   EXPECT_EQ(palm->currentFrame(), 2);
   frames(1);
@@ -315,24 +315,24 @@ TEST_F(TambrilaTest, NightDarkensStripsWavesAndSwitcherButShowsNoOverlay) {
   startWorld();
   auto* sw = dynamic_cast<world::common::DayNightSwitcher*>(floor()->switcher());
   ASSERT_TRUE(sw);
-  EXPECT_EQ(sw->sun()->alpha, 1);
-  EXPECT_EQ(sw->moon()->alpha, 0);
-  EXPECT_FALSE(game_->outdoorDark()->visible);
+  EXPECT_EQ(sw->sun()->alpha(), 1);
+  EXPECT_EQ(sw->moon()->alpha(), 0);
+  EXPECT_FALSE(game_->outdoorDark()->visible());
   script("tap " + at(*sw->sun()) + " 1");
   EXPECT_FALSE(app::DayNightListener::getInstance()->isDay());
   waitMs(400);
-  EXPECT_EQ(sw->sun()->alpha, 0);
-  EXPECT_EQ(sw->moon()->alpha, 1);
-  for (auto& s : floor()->bgs.strips) EXPECT_EQ(s.view->nightView()->alpha, 1);
+  EXPECT_EQ(sw->sun()->alpha(), 0);
+  EXPECT_EQ(sw->moon()->alpha(), 1);
+  for (auto& s : floor()->bgs.strips) EXPECT_EQ(s.view->nightView()->alpha(), 1);
   auto waves = all<engine::ui::Wave>();
   EXPECT_EQ(waves.size(), 30u);
-  for (auto* w : waves) EXPECT_EQ(w->day()->alpha, 0);
-  EXPECT_FALSE(game_->outdoorDark()->visible);
+  for (auto* w : waves) EXPECT_EQ(w->day()->alpha(), 0);
+  EXPECT_FALSE(game_->outdoorDark()->visible());
   EXPECT_EQ(soundCount("FX_SWITCH_DAY_NIGHT"), 1);
   script("tap " + at(*sw->moon()) + " 1");
   waitMs(400);
-  EXPECT_EQ(sw->sun()->alpha, 1);
-  for (auto* w : waves) EXPECT_EQ(w->day()->alpha, 1);
+  EXPECT_EQ(sw->sun()->alpha(), 1);
+  for (auto* w : waves) EXPECT_EQ(w->day()->alpha(), 1);
 }
 
 // Where two strips overlap, the right one must lie exactly on the left one: by day and by
@@ -351,7 +351,7 @@ TEST_F(TambrilaTest, NeighbouringStripsMeetWithoutASeam) {
     for (size_t i = 1; i < strips.size(); ++i) {
       for (double frac : {0.0, 0.3, 0.5}) {
         // The boundary mid-screen, the strip before it starting left of the screen's origin.
-        game_->moveFloors(-(strips[i].x - 600) - frac - floor()->x);
+        game_->moveFloors(-(strips[i].x - 600) - frac - floor()->x());
         frames(1);
         both.render(*stage_);
         auto right = strips[i].view;
@@ -370,7 +370,7 @@ TEST_F(TambrilaTest, NeighbouringStripsMeetWithoutASeam) {
           }
         // Each strip is cut from the picture on its own, so an anti-aliased edge may differ by a
         // few shades; a strip out of place by a pixel differs by far more at every edge.
-        EXPECT_LE(worst, 12) << "strip at " << strips[i].x << ", floor at " << floor()->x;
+        EXPECT_LE(worst, 12) << "strip at " << strips[i].x << ", floor at " << floor()->x();
       }
     }
   }

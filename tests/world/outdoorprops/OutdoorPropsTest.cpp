@@ -22,7 +22,7 @@ class OutdoorPropsTest : public WorldTest {
     auto* p = dynamic_cast<T*>(game_->floor()->container->getChildByName(name));
     EXPECT_TRUE(p) << name;
     if (p) {
-      game_->floorVo().setX(-(p->x - 960));
+      game_->floorVo().setX(-(p->x() - 960));
       frames(1);
     }
     return p;

@@ -37,36 +37,36 @@ TEST_F(OverlaysTest, TheMapGrowsFromItsButtonToTheMiddleAndAPressClosesIt) {
   auto map = TreasureMap::getInstance();
   map->hide();  // not shown: nothing happens
   EXPECT_FALSE(map->isShown());
-  Point from = button_->parent()->localToGlobal({button_->x, button_->y});
+  Point from = button_->parent()->localToGlobal({button_->x(), button_->y()});
   int clicks = soundCount("FX_CLICK");
   script("tap " + at(Point{from.x, from.y - 180}) + " 1");
   EXPECT_EQ(soundCount("FX_CLICK"), clicks + 1);
-  EXPECT_FALSE(button_->visible);
+  EXPECT_FALSE(button_->visible());
   ASSERT_EQ(map->parent(), game_->effectLayer.get());
   EXPECT_EQ(game_->effectLayer->getChildIndex(map.get()), game_->effectLayer->numChildren() - 1);
-  Point start = game_->effectLayer->localToGlobal({map->x, map->y});
+  Point start = game_->effectLayer->localToGlobal({map->x(), map->y()});
   EXPECT_NEAR(start.x, from.x, 1e-6);
   EXPECT_NEAR(start.y, from.y, 1e-6);
-  EXPECT_NEAR(map->scaleX, TreasureMap::SMALL_SCALE, 1e-9);
+  EXPECT_NEAR(map->scaleX(), TreasureMap::SMALL_SCALE, 1e-9);
   waitMs(250);
-  EXPECT_GT(map->scaleX, TreasureMap::SMALL_SCALE);
-  EXPECT_LT(map->scaleX, 1);
+  EXPECT_GT(map->scaleX(), TreasureMap::SMALL_SCALE);
+  EXPECT_LT(map->scaleX(), 1);
   waitMs(300);
-  Point mid = game_->effectLayer->localToGlobal({map->x, map->y});
+  Point mid = game_->effectLayer->localToGlobal({map->x(), map->y()});
   EXPECT_NEAR(mid.x, 960, 1e-6);
   EXPECT_NEAR(mid.y, 540, 1e-6);
-  EXPECT_DOUBLE_EQ(map->scaleX, 1);
+  EXPECT_DOUBLE_EQ(map->scaleX(), 1);
   // A press on the map goes no further (the scene does not pan) and closes it.
-  double floorX = game_->floor()->x;
+  double floorX = game_->floor()->x();
   script("down 1 960 540\nmove 1 700 540\nup 1 700 540");
   EXPECT_FALSE(map->isShown());
-  EXPECT_TRUE(button_->visible);
-  EXPECT_DOUBLE_EQ(game_->floor()->x, floorX);
+  EXPECT_TRUE(button_->visible());
+  EXPECT_DOUBLE_EQ(game_->floor()->x(), floorX);
 }
 
 TEST_F(OverlaysTest, TheWayBackOutdoorsClosesTheMap) {
   auto map = TreasureMap::getInstance();
-  Point from = button_->parent()->localToGlobal({button_->x, button_->y - 180});
+  Point from = button_->parent()->localToGlobal({button_->x(), button_->y() - 180});
   script("tap " + at(from) + " 1");
   ASSERT_TRUE(map->isShown());
   game_->startTransition("kejiguan");
@@ -74,7 +74,7 @@ TEST_F(OverlaysTest, TheWayBackOutdoorsClosesTheMap) {
   EXPECT_TRUE(map->isShown());  // it stays above the place
   game_->back2Hall();
   EXPECT_FALSE(map->isShown());
-  EXPECT_TRUE(button_->visible);
+  EXPECT_TRUE(button_->visible());
   waitMs(1400);
 }
 
@@ -86,18 +86,18 @@ TEST_F(OverlaysTest, FullScreenAnimationsFillTheScreenAndTakePressesAsTheySay) {
   auto lion = LionPlay::getInstance();
   ASSERT_EQ(lion->parent(), game_->effectLayer.get());
   auto view = app::ScreenSolution::getInstance()->getViewport(*game_->effectLayer);
-  EXPECT_DOUBLE_EQ(lion->x, view.x + (view.width - 1920) / 2);
-  EXPECT_DOUBLE_EQ(lion->y, view.y + (view.height - 1080) / 2);
+  EXPECT_DOUBLE_EQ(lion->x(), view.x + (view.width - 1920) / 2);
+  EXPECT_DOUBLE_EQ(lion->y(), view.y + (view.height - 1080) / 2);
   EXPECT_LT(lion->currentFrame(), LionPlay::SWALLOW_FROM);
   // Early on a press pans the scene; from frame 11 on it does not.
-  double x0 = game_->floor()->x;
+  double x0 = game_->floor()->x();
   script("down 1 960 300\nmove 1 800 300\nup 1 800 300");
-  EXPECT_NE(game_->floor()->x, x0);
+  EXPECT_NE(game_->floor()->x(), x0);
   while (lion->currentFrame() < LionPlay::SWALLOW_FROM) frames(1);
   waitMs(1000);  // the fling of the pan runs out
-  double x1 = game_->floor()->x;
+  double x1 = game_->floor()->x();
   script("down 1 960 300\nmove 1 800 300\nup 1 800 300");
-  EXPECT_DOUBLE_EQ(game_->floor()->x, x1);
+  EXPECT_DOUBLE_EQ(game_->floor()->x(), x1);
   // On its last frame it goes.
   frames(lion->totalFrames());
   EXPECT_EQ(lion->parent(), nullptr);
@@ -105,7 +105,7 @@ TEST_F(OverlaysTest, FullScreenAnimationsFillTheScreenAndTakePressesAsTheySay) {
   ask("mouse");
   auto mouse = MousePlay::getInstance();
   ASSERT_EQ(mouse->parent(), game_->effectLayer.get());
-  EXPECT_DOUBLE_EQ(mouse->scaleX, MousePlay::SCALE);
+  EXPECT_DOUBLE_EQ(mouse->scaleX(), MousePlay::SCALE);
   frames(5);
   script("tap 300 300 1");
   EXPECT_EQ(mouse->parent(), nullptr);

@@ -29,32 +29,32 @@ TEST_F(PlacesTest, EntersEachPlaceAtItsEntryPositionAndComesBackOutdoorsWhereItL
     ASSERT_NE(store(), nullptr);
     EXPECT_EQ(store()->qualifiedName(), c.cls);
     EXPECT_EQ(game_->storeName, c.id);
-    EXPECT_DOUBLE_EQ(store()->x, 960 - c.centreX);
-    ASSERT_TRUE(store()->scrollRect);
-    EXPECT_DOUBLE_EQ(store()->scrollRect->width, c.width);
+    EXPECT_DOUBLE_EQ(store()->x(), 960 - c.centreX);
+    ASSERT_TRUE(store()->scrollRect());
+    EXPECT_DOUBLE_EQ(store()->scrollRect()->width, c.width);
     EXPECT_EQ(store()->parent(), game_->storeLayer.get());
     EXPECT_EQ(game_->curStoreDark()->parent(), game_->storeDarkLayer.get());
-    EXPECT_DOUBLE_EQ(game_->curStoreDark()->x, store()->x);
+    EXPECT_DOUBLE_EQ(game_->curStoreDark()->x(), store()->x());
     EXPECT_EQ(game_->floor()->parent(), nullptr);
-    EXPECT_FALSE(game_->view->visible);
-    EXPECT_FALSE(game_->viewDarkLayer->visible);
+    EXPECT_FALSE(game_->view->visible());
+    EXPECT_FALSE(game_->viewDarkLayer->visible());
     // Its own scroll window: from its right end to its left end, no further.
     game_->moveFloors(-100000);
-    EXPECT_DOUBLE_EQ(store()->x, 1920 - c.width);
-    EXPECT_DOUBLE_EQ(game_->curStoreDark()->x, 1920 - c.width);
+    EXPECT_DOUBLE_EQ(store()->x(), 1920 - c.width);
+    EXPECT_DOUBLE_EQ(game_->curStoreDark()->x(), 1920 - c.width);
     game_->moveFloors(100000);
-    EXPECT_DOUBLE_EQ(store()->x, 0);
+    EXPECT_DOUBLE_EQ(store()->x(), 0);
     auto* kept = store();
     leave();
     EXPECT_EQ(game_->curStore(), nullptr);
     EXPECT_EQ(kept->parent(), nullptr);
     EXPECT_EQ(game_->floor()->parent(), game_->view.get());
-    EXPECT_TRUE(game_->view->visible);
-    EXPECT_DOUBLE_EQ(game_->floor()->x, -3000);
+    EXPECT_TRUE(game_->view->visible());
+    EXPECT_DOUBLE_EQ(game_->floor()->x(), -3000);
     // The view is kept and entered again at its entry position.
     enter(c.id);
     EXPECT_EQ(store(), kept);
-    EXPECT_DOUBLE_EQ(store()->x, 960 - c.centreX);
+    EXPECT_DOUBLE_EQ(store()->x(), 960 - c.centreX);
     leave();
   }
 }
@@ -66,10 +66,10 @@ TEST_F(PlacesTest, FadesToBlackChangesSceneThenFadesBack) {
   // One frame of the 24 a second moves the fade by a twelfth.
   const double frame = 1.0 / 12 + 1e-6;
   enter("kejiguan", false);
-  EXPECT_TRUE(game_->darkLayer->visible);
-  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha, 0);
+  EXPECT_TRUE(game_->darkLayer->visible());
+  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha(), 0);
   until(250);
-  EXPECT_NEAR(game_->darkLayer->alpha, 0.5, frame);
+  EXPECT_NEAR(game_->darkLayer->alpha(), 0.5, frame);
   EXPECT_EQ(game_->curStore(), nullptr);
   // No pan starts while the fade is shown.
   script("down 3 900 600");
@@ -77,16 +77,16 @@ TEST_F(PlacesTest, FadesToBlackChangesSceneThenFadesBack) {
   EXPECT_FALSE(game_->pan().isSliding());
   script("up 3 700 600");
   until(560);  // past 0.5 s: full black, and the place is there
-  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha, 1);
+  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha(), 1);
   ASSERT_NE(store(), nullptr);
   until(780);  // still in the 0.3 s pause at black
-  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha, 1);
+  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha(), 1);
   until(1050);  // half way back
-  EXPECT_NEAR(game_->darkLayer->alpha, 0.5, frame);
-  EXPECT_TRUE(game_->darkLayer->visible);
+  EXPECT_NEAR(game_->darkLayer->alpha(), 0.5, frame);
+  EXPECT_TRUE(game_->darkLayer->visible());
   until(1360);
-  EXPECT_FALSE(game_->darkLayer->visible);
-  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha, 0);
+  EXPECT_FALSE(game_->darkLayer->visible());
+  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha(), 0);
 }
 
 TEST_F(PlacesTest, DragsRunningAtFullBlackLandOnTheSceneBeingLeft) {
@@ -121,10 +121,10 @@ TEST_F(PlacesTest, CharactersThroughDoorsStandSideBySideFromTheArrivalPoint) {
   EXPECT_EQ(game_->storeName, "biaoyanguan");
   EXPECT_EQ(two->parent(), &inside());
   EXPECT_EQ(three->parent(), &inside());
-  EXPECT_DOUBLE_EQ(two->x, 1440);
-  EXPECT_DOUBLE_EQ(two->y, 406);
-  EXPECT_DOUBLE_EQ(three->x, 1440 + two->width());
-  EXPECT_DOUBLE_EQ(three->y, 406);
+  EXPECT_DOUBLE_EQ(two->x(), 1440);
+  EXPECT_DOUBLE_EQ(two->y(), 406);
+  EXPECT_DOUBLE_EQ(three->x(), 1440 + two->width());
+  EXPECT_DOUBLE_EQ(three->y(), 406);
   EXPECT_TRUE(game_->personInDoors.empty());
   // Everyone else waits in the tray, but for character 12 on the hall's trainer platform.
   EXPECT_EQ(tray()->persons().size(), 10u);
@@ -145,25 +145,25 @@ TEST_F(PlacesTest, EachSceneKeepsItsOwnRecordOfTheCharacters) {
   game_->moveFloors(-800);
   leave();
   EXPECT_EQ(person(5)->parent(), &ground());
-  EXPECT_DOUBLE_EQ(person(5)->x, 3000);
-  EXPECT_DOUBLE_EQ(person(5)->y, 800);
+  EXPECT_DOUBLE_EQ(person(5)->x(), 3000);
+  EXPECT_DOUBLE_EQ(person(5)->y(), 800);
   EXPECT_TRUE(inTray(7));  // it was in the tray when the player went in
   putIn(ground(), 7, {4000, 700});
 
   enter("shangdian");
-  EXPECT_DOUBLE_EQ(store()->x, 960 - 2473);
+  EXPECT_DOUBLE_EQ(store()->x(), 960 - 2473);
   EXPECT_EQ(person(7)->parent(), &inside());
-  EXPECT_DOUBLE_EQ(person(7)->x, 2000);
+  EXPECT_DOUBLE_EQ(person(7)->x(), 2000);
   EXPECT_TRUE(inTray(5));
   // Another place has a record of its own, made on its first entry.
   leave();
   EXPECT_EQ(person(7)->parent(), &ground());
-  EXPECT_DOUBLE_EQ(person(7)->x, 4000);
+  EXPECT_DOUBLE_EQ(person(7)->x(), 4000);
   enter("haidi");
   EXPECT_TRUE(inTray(7));
   EXPECT_TRUE(inTray(5));
   leave();
-  EXPECT_DOUBLE_EQ(person(5)->x, 3000);
+  EXPECT_DOUBLE_EQ(person(5)->x(), 3000);
 }
 
 TEST_F(PlacesTest, ALaterArrivalLeavesItsOldPlaceInThatScene) {
@@ -176,8 +176,8 @@ TEST_F(PlacesTest, ALaterArrivalLeavesItsOldPlaceInThatScene) {
   request("PersonInDoor", {{"store", "shangdian"}}, person(7));
   waitMs(FULL_FADE_MS);
   EXPECT_EQ(person(7)->parent(), shop);
-  EXPECT_DOUBLE_EQ(person(7)->x, 2496);
-  EXPECT_DOUBLE_EQ(person(7)->y, 800);
+  EXPECT_DOUBLE_EQ(person(7)->x(), 2496);
+  EXPECT_DOUBLE_EQ(person(7)->y(), 800);
   for (auto& c : shop->children()) EXPECT_NE(c->name, "personHolder");
   EXPECT_FALSE(inTray(7));
   EXPECT_EQ(tray()->persons().size(), 12u);
@@ -188,7 +188,7 @@ TEST_F(PlacesTest, BackButtonAndInterstitialFollowTheScene) {
   game_->back2Hall();  // outdoors there is nothing to leave
   waitMs(FULL_FADE_MS);
   EXPECT_TRUE(services_->calls.empty());
-  EXPECT_FALSE(game_->darkLayer->visible);
+  EXPECT_FALSE(game_->darkLayer->visible());
   enter("haidaochuan", false);
   waitMs(300);
   EXPECT_TRUE(services_->calls.empty());  // entering asks for no interstitial
@@ -207,10 +207,10 @@ TEST_F(PlacesTest, ABackPressDuringTheFadeBackStartsAFreshFade) {
   waitMs(900);  // fading back
   ASSERT_NE(store(), nullptr);
   game_->back2Hall();
-  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha, 0);
+  EXPECT_DOUBLE_EQ(game_->darkLayer->alpha(), 0);
   waitMs(FULL_FADE_MS);
   EXPECT_EQ(game_->curStore(), nullptr);
-  EXPECT_FALSE(game_->darkLayer->visible);
+  EXPECT_FALSE(game_->darkLayer->visible());
   EXPECT_EQ(game_->enteredStores, std::vector<std::string>{"kejiguan"});
 }
 
@@ -239,13 +239,13 @@ TEST_F(PlacesTest, TheRevealReturnsOutdoorsWithTheShipInTheMiddle) {
   EXPECT_EQ(services_->calls, std::vector<std::string>{"inter"});
   waitMs(FULL_FADE_MS);
   EXPECT_EQ(game_->curStore(), nullptr);
-  EXPECT_DOUBLE_EQ(game_->floor()->x, 960 - GameApp::BOAT_X);
-  EXPECT_DOUBLE_EQ(game_->outdoorDark()->x, 960 - GameApp::BOAT_X);
+  EXPECT_DOUBLE_EQ(game_->floor()->x(), 960 - GameApp::BOAT_X);
+  EXPECT_DOUBLE_EQ(game_->outdoorDark()->x(), 960 - GameApp::BOAT_X);
   EXPECT_FALSE(game_->isShowUnlock);
   EXPECT_TRUE(stage_->mouseChildren);
   // Once revealed, a second completion changes nothing.
   request("ShowUnlock");
-  EXPECT_FALSE(game_->darkLayer->visible);
+  EXPECT_FALSE(game_->darkLayer->visible());
 }
 
 TEST_F(PlacesTest, RequestsForUnknownPlacesAreIgnored) {
@@ -254,6 +254,6 @@ TEST_F(PlacesTest, RequestsForUnknownPlacesAreIgnored) {
   request("EnterStore");
   request("PersonInDoor", {{"store", "biaoyanguan"}});
   EXPECT_EQ(game_->curStore(), nullptr);
-  EXPECT_FALSE(game_->darkLayer->visible);
+  EXPECT_FALSE(game_->darkLayer->visible());
   EXPECT_TRUE(traced("no place nowhere"));
 }

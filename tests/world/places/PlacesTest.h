@@ -48,7 +48,7 @@ class PlacesTest : public WorldTest {
   platform::DisplayObjectContainer& inside() const { return *game_->curStore()->container; }
   std::shared_ptr<engine::Person> putIn(platform::DisplayObjectContainer& c, int id, platform::Point at) {
     auto p = person(id);
-    p->x = at.x, p->y = at.y;
+    p->setX(at.x), p->setY(at.y);
     c.addChild(p);
     return p;
   }

@@ -45,9 +45,9 @@ TEST_F(StoresTest, EachViewKeepsDropsInsideItsLimits) {
     EXPECT_EQ(s->getChildByName("areaViews"), nullptr);  // read and removed
     EXPECT_DOUBLE_EQ(s->minX, c.minX);
     EXPECT_DOUBLE_EQ(s->maxX, c.maxX);
-    ASSERT_TRUE(s->scrollRect);
-    EXPECT_DOUBLE_EQ(s->scrollRect->width, c.width);
-    EXPECT_DOUBLE_EQ(s->scrollRect->height, Store::VIEW_HEIGHT);
+    ASSERT_TRUE(s->scrollRect());
+    EXPECT_DOUBLE_EQ(s->scrollRect()->width, c.width);
+    EXPECT_DOUBLE_EQ(s->scrollRect()->height, Store::VIEW_HEIGHT);
     // Just across the left limit: further left the science hall's water takes what falls.
     auto [left, right0] = dropAt(*s, c.minX - 18);
     (void)right0;
@@ -84,15 +84,15 @@ TEST_F(StoresTest, SeabedAndShipCutTheirBackgroundsIntoStrips) {
     ASSERT_NE(sw, nullptr);
     // At scroll 0 the switcher stands 160 left of the screen's right edge.
     auto vp = app::ScreenSolution::getInstance()->getViewport(*s);
-    EXPECT_NEAR(sw->x, vp.right() - 160, 1e-6);
+    EXPECT_NEAR(sw->x(), vp.right() - 160, 1e-6);
     // Scrolled to the right end: the strips over the screen are attached, twice the same.
-    s->x = c.w - s->scrollRect->width;
+    s->setX(c.w - s->scrollRect()->width);
     s->update();
     int n = s->bgLayer->numChildren();
-    double sx = sw->x;
+    double sx = sw->x();
     s->update();
     EXPECT_EQ(s->bgLayer->numChildren(), n);
-    EXPECT_DOUBLE_EQ(sw->x, sx);
+    EXPECT_DOUBLE_EQ(sw->x(), sx);
     EXPECT_TRUE(s->bgs.strips.back().view->parent() == s->bgLayer.get());
   }
 }

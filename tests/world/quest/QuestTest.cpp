@@ -27,8 +27,8 @@ class QuestTest : public SeaTest {
     auto s = stone(n);
     auto* w = wheel();
     auto* sock = w->socket(socketOf);
-    Point at = inside().globalToLocal(w->ani()->localToGlobal({sock->x + d.x, sock->y + d.y}));
-    s->x = at.x, s->y = at.y;
+    Point at = inside().globalToLocal(w->ani()->localToGlobal({sock->x() + d.x, sock->y() + d.y}));
+    s->setX(at.x), s->setY(at.y);
     inside().addChild(s);
     auto r = std::make_shared<engine::vo::TouchedPointItem>(s);
     store()->handleDrop(*r, nullptr);
@@ -58,7 +58,7 @@ TEST_F(QuestTest, TheWheelTakesAStoneOnlyCloseToItsOwnSocket) {
     frames(1);
     if (c.taken) ++count;
     EXPECT_EQ(s->parent() == nullptr, c.taken);
-    EXPECT_EQ(wheel()->socket(c.stone)->visible, c.taken);
+    EXPECT_EQ(wheel()->socket(c.stone)->visible(), c.taken);
     EXPECT_EQ(wheel()->count, count);
     if (!c.taken) {
       EXPECT_TRUE(dynamic_cast<world::haidi::FloatContainer*>(s->parent()));
@@ -83,7 +83,7 @@ TEST_F(QuestTest, ALooseStoneStaysWhereItWasLeft) {
   EXPECT_EQ(s->parent(), holder);
   EXPECT_NEAR(s->sourcePt.x, rest.x, 1e-6);
   EXPECT_NEAR(s->sourcePt.y, rest.y, 1e-6);
-  EXPECT_NEAR(s->y, rest.y, 20);
+  EXPECT_NEAR(s->y(), rest.y, 20);
 }
 
 TEST_F(QuestTest, TheFifthStoneRevealsTheShipForGoodAndTheRevealSurvivesARestart) {
@@ -136,7 +136,7 @@ TEST_F(QuestTest, TheWheelAtRestShowsItsHubAndItsStonesNotAWhiteDisc) {
   struct Spot {
     const char* what;
     int x, y;
-  } spots[] = {{"hub", 20, 20}, {"stone 3", int(s3->x), int(s3->y) + 18}};
+  } spots[] = {{"hub", 20, 20}, {"stone 3", int(s3->x()), int(s3->y()) + 18}};
   for (auto& s : spots) {
     uint32_t px = r.pixel(s.x, s.y);
     int lightest = std::min({(px >> 16) & 255, (px >> 8) & 255, px & 255});
@@ -161,8 +161,8 @@ TEST_F(QuestTest, EachHidingPlaceGivesItsStoneToTheFinger) {
     auto* s = find<MagicStone>("stone" + std::to_string(c.stone), place);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->stoneType, c.stone);
-    if (*c.place) centreOn(place->x);
-    else game_->moveFloors(game_->screenWidth / 2 - place->x - game_->floorVo().x());
+    if (*c.place) centreOn(place->x());
+    else game_->moveFloors(game_->screenWidth / 2 - place->x() - game_->floorVo().x());
     frames(1);
     auto keep = s->self();
     Point p = centre(*s);
@@ -177,9 +177,9 @@ TEST_F(QuestTest, EachHidingPlaceGivesItsStoneToTheFinger) {
     frames(1);
     EXPECT_EQ(s->parent(), game_->dragLayer.get());
     EXPECT_EQ(game_->dragedArr.size(), 1u);
-    EXPECT_EQ(place->visible, !c.hides);
+    EXPECT_EQ(place->visible(), !c.hides);
     if (!c.hides) {
-      EXPECT_FALSE(place->getChildByName("ani")->visible);
+      EXPECT_FALSE(place->getChildByName("ani")->visible());
     }
     up(2, p2);
     up(1, p);
@@ -191,12 +191,12 @@ TEST_F(QuestTest, EachHidingPlaceGivesItsStoneToTheFinger) {
     }
     // The emptied seabed place lets the next press through to the scene: it pans.
     waitMs(1500);
-    double sceneX = game_->curStore() ? game_->curStore()->x : game_->floorVo().x();
+    double sceneX = game_->curStore() ? game_->curStore()->x() : game_->floorVo().x();
     down(3, p2);
     move(3, {p2.x + 150, p2.y});
     up(3, {p2.x + 150, p2.y});
     frames(1);
-    EXPECT_NE(game_->curStore() ? game_->curStore()->x : game_->floorVo().x(), sceneX);
+    EXPECT_NE(game_->curStore() ? game_->curStore()->x() : game_->floorVo().x(), sceneX);
     if (*c.place) leave();
   }
 }

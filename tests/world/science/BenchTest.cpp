@@ -7,7 +7,7 @@ using platform::Point;
 class BenchTest : public ScienceTest {
  protected:
   Point onBench(Point p) const { return bench().localTo(&inside(), p); }
-  Point inBench(const platform::DisplayObject& o) const { return o.parent()->localTo(&bench(), {o.x, o.y}); }
+  Point inBench(const platform::DisplayObject& o) const { return o.parent()->localTo(&bench(), {o.x(), o.y()}); }
 };
 
 TEST_F(BenchTest, CharactersSitAlongItAndANewcomerPushesTheFirstAside) {

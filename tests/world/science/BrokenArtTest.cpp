@@ -33,7 +33,7 @@ class ScienceBrokenArtTest : public WorldTest {
     auto o = platform::ClassRegistry::instance().create<T>(cls);
     EXPECT_TRUE(o);
     if (o) {
-      o->x = 960, o->y = 600;
+      o->setX(960), o->setY(600);
       stage_->addChild(o);
     }
     return o;

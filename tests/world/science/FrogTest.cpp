@@ -31,10 +31,10 @@ class FrogTest : public ScienceTest {
 TEST_F(FrogTest, TheFirstSplashPlaysTheShowThenTheFrogHoldsUpTheGoldenBallAndTheEggComes) {
   auto& f = frog();
   EXPECT_EQ(f.currentFrame(), Frog::FRAME_IDLE);
-  EXPECT_FALSE(f.getChildByName("water")->visible);
+  EXPECT_FALSE(f.getChildByName("water")->visible());
   splash(1);
   EXPECT_EQ(f.parent(), &water().topSprite());
-  EXPECT_TRUE(f.getChildByName("water")->visible);
+  EXPECT_TRUE(f.getChildByName("water")->visible());
   EXPECT_EQ(f.currentFrame(), Frog::FRAME_SHOW);
   EXPECT_TRUE(f.isShowing());
   EXPECT_FALSE(f.isFirstTime());
@@ -71,7 +71,7 @@ TEST_F(FrogTest, TheFirstSplashPlaysTheShowThenTheFrogHoldsUpTheGoldenBallAndThe
 
   // A second splash shows the ripple only: no show, no ball, no egg.
   splash(3);
-  EXPECT_TRUE(f.getChildByName("water")->visible);
+  EXPECT_TRUE(f.getChildByName("water")->visible());
   EXPECT_EQ(f.currentFrame(), Frog::FRAME_IDLE);
   frames(60);
   EXPECT_EQ(f.currentFrame(), Frog::FRAME_IDLE);
@@ -88,7 +88,7 @@ TEST_F(FrogTest, APressBesideTheBallDragsTheFrogAndTheBallWaits) {
   ASSERT_FALSE(ball()->getBounds(nullptr).containsPoint(feet));
   down(1, feet);
   EXPECT_EQ(f.parent(), game_->dragLayer.get());
-  EXPECT_FALSE(f.getChildByName("water")->visible);
+  EXPECT_FALSE(f.getChildByName("water")->visible());
   EXPECT_EQ(f.currentFrame(), Frog::FRAME_BALL);
   Point onFloor = stageOf(inside(), {1500, 900});
   move(1, onFloor);

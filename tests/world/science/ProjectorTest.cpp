@@ -11,7 +11,7 @@ class ProjectorTest : public ScienceTest {
  protected:
   void SetUp() override {
     ScienceTest::SetUp();
-    scrollTo(projector().x);
+    scrollTo(projector().x());
   }
   void tap() { tapOn(projector()); }
   int animalFrame() const {

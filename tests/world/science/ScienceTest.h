@@ -48,17 +48,17 @@ class ScienceTest : public PlacesTest {
   // A point of the water area's space in the hall's things container.
   platform::Point fromWater(platform::Point p) const { return water().localTo(&inside(), p); }
   platform::Point inWater(const platform::DisplayObject& o) const {
-    return o.parent()->localTo(&water(), {o.x, o.y});
+    return o.parent()->localTo(&water(), {o.x(), o.y()});
   }
   // Lets the object go at a point of the hall's things container, as the world view would.
   void dropAt(const std::shared_ptr<platform::DisplayObject>& o, platform::Point at) {
-    o->x = at.x, o->y = at.y;
+    o->setX(at.x), o->setY(at.y);
     inside().addChild(o);
     auto r = std::make_shared<engine::vo::TouchedPointItem>(o);
     store()->handleDrop(*r, nullptr);
   }
   // Brings a hall point to the middle of the screen.
-  void scrollTo(double hallX) { game_->moveFloors(960 - (store()->x + hallX)); }
+  void scrollTo(double hallX) { game_->moveFloors(960 - (store()->x() + hallX)); }
 
   void down(int id, platform::Point p) { script("down " + std::to_string(id) + " " + at(p)); }
   void move(int id, platform::Point p) { script("move " + std::to_string(id) + " " + at(p)); }

@@ -118,31 +118,31 @@ TEST_F(WaterTest, TheTurtleShowsItsRippleInTheWaterAndHidesItWhileHeld) {
   auto& t = turtle();
   auto* ripple = t.getChildByName("water");
   ASSERT_TRUE(ripple);
-  EXPECT_TRUE(ripple->visible);
+  EXPECT_TRUE(ripple->visible());
   // Its box is fixed around its position, whatever its art covers.
   auto r = t.getValidRect(&water());
-  EXPECT_NEAR(r.x, t.x - 79, 1e-9);
-  EXPECT_NEAR(r.y, t.y - 60, 1e-9);
+  EXPECT_NEAR(r.x, t.x() - 79, 1e-9);
+  EXPECT_NEAR(r.y, t.y() - 60, 1e-9);
   EXPECT_NEAR(r.width, 155, 1e-9);
   EXPECT_NEAR(r.height, 101, 1e-9);
   // Picked up: frame 1 and no ripple; let go in the water on the right, it swims again.
   scrollTo(700);
   auto p = stageOf(t);
   down(1, p);
-  EXPECT_FALSE(ripple->visible);
+  EXPECT_FALSE(ripple->visible());
   EXPECT_EQ(t.currentFrame(), 1);
   Point target = water().localToGlobal({150, 350});
   move(1, target);
   up(1, target);
   EXPECT_EQ(t.parent(), &water().topSprite());
-  EXPECT_TRUE(ripple->visible);
+  EXPECT_TRUE(ripple->visible());
   // Let go on the bank right of the shore line it stays dry.
   down(2, stageOf(t));
   Point bank = water().localToGlobal({420, 350});
   move(2, bank);
   up(2, bank);
   EXPECT_EQ(t.parent(), &water().topSprite());
-  EXPECT_FALSE(ripple->visible);
+  EXPECT_FALSE(ripple->visible());
 }
 
 TEST_F(WaterTest, ASwimmerLeftInTheHallIsStillSwimmingThereWhenTheChildComesBack) {

@@ -80,7 +80,7 @@ TEST_F(BeachTest, EachLifeVestStandHandsOutOneVestUnderTheFinger) {
     SCOPED_TRACE(name);
     auto* stand = fixture<platform::MovieClip>(name);
     ASSERT_TRUE(stand);
-    showFloorX(stand->x);
+    showFloorX(stand->x());
     std::string p = at(stand->localToGlobal({0, -150}));
     script("down 1 " + p);
     ASSERT_EQ(game_->dragedArr.size(), 1u);
@@ -90,9 +90,9 @@ TEST_F(BeachTest, EachLifeVestStandHandsOutOneVestUnderTheFinger) {
     EXPECT_EQ(game_->dragedArr[0]->touchedId, 1);
     EXPECT_FALSE(container().getChildByName(name));
     // No pan started under the finger.
-    double x = game_->floor()->x;
+    double x = game_->floor()->x();
     script("move 1 900 900\nframes 2\nup 1 900 900\nframes 2");
-    EXPECT_DOUBLE_EQ(game_->floor()->x, x);
+    EXPECT_DOUBLE_EQ(game_->floor()->x(), x);
     EXPECT_TRUE(game_->dragedArr.empty());
   }
 }
@@ -103,19 +103,19 @@ TEST_F(BeachTest, ABalloonLetGoRisesToTheTopOfTheScene) {
   EXPECT_EQ(balloon->type, app::Constant::TYPE_BUBBLE);
   EXPECT_EQ(balloon->gravity, -1);
   auto keep = std::dynamic_pointer_cast<InteractiveObj>(balloon->self());
-  double startY = balloon->y;
+  double startY = balloon->y();
   pressAndLetGo(*balloon);
   ASSERT_EQ(balloon->parent(), &ground());
   waitMs(3000);
   EXPECT_FALSE(balloon->isMoving());
-  EXPECT_LT(balloon->y, startY);
+  EXPECT_LT(balloon->y(), startY);
   EXPECT_NEAR(balloon->getValidRect(&ground()).top(), engine::base::BaseFloor::BUBBLE_TOP, 1);
 }
 
 TEST_F(BeachTest, NothingAtTheBeachEndCoversAnotherThingAChildCanPress) {
   std::vector<platform::DisplayObject*> things;
   for (auto& k : container().children())
-    if (k->x >= 12000 && k->name != "sea" && (dynamic_cast<InteractiveObj*>(k.get()) ||
+    if (k->x() >= 12000 && k->name != "sea" && (dynamic_cast<InteractiveObj*>(k.get()) ||
                                              dynamic_cast<engine::base::Click2Play*>(k.get()) ||
                                              dynamic_cast<world::outdoor::JiuShengYi*>(k.get())))
       things.push_back(k.get());

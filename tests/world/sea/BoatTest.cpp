@@ -103,8 +103,8 @@ TEST_F(BoatTest, CharactersOnTheDeckGoAboardAndOthersStayOutdoors) {
   auto sailor = person(2);
   releaseAt(sailor, *boat_, {-300, 260});
   ASSERT_EQ(sailor->parent(), boat_);
-  EXPECT_NEAR(sailor->x, -300, 1e-6);
-  EXPECT_NEAR(sailor->y, 260, 1e-6);
+  EXPECT_NEAR(sailor->x(), -300, 1e-6);
+  EXPECT_NEAR(sailor->y(), 260, 1e-6);
   waitMs(1500);
   EXPECT_EQ(game_->storeName, "haidaochuan");
   ASSERT_TRUE(game_->curStore());

@@ -83,7 +83,7 @@ TEST_F(SeaTest, ASailBoardBecomesASurfboardOnTheWaterSideOnlyAndTheFirstBringsTh
       if (std::find(before.begin(), before.end(), k) == before.end()) surf = dynamic_cast<HuaBan*>(k.get());
     ASSERT_TRUE(surf);
     EXPECT_EQ(surf->banType(), ban);
-    EXPECT_TRUE(surf->getChildByName("water")->visible);
+    EXPECT_TRUE(surf->getChildByName("water")->visible());
     EXPECT_TRUE(medals->hasGot(RewardsCollection::MEDAL_SEA_EXPLORER));
     Point c = centre(surf->getValidRect(sea_));
     EXPECT_GT(c.x, sea_->shoreX(c.y));
@@ -107,7 +107,7 @@ TEST_F(SeaTest, AnEmptySurfboardOnTheBeachIsRefusedButOneWithARiderIsPushedIntoT
   ASSERT_TRUE(rider);
   releaseAt(rider, *ridden, {-9, 120});
   ASSERT_EQ(rider->parent(), ridden->riders());
-  EXPECT_EQ(rider->y, HuaBan::RIDER_Y);
+  EXPECT_EQ(rider->y(), HuaBan::RIDER_Y);
   ridden->parent()->removeChild(ridden.get());
   releaseAt(ridden, *sea_, {-1400, 300});
   EXPECT_EQ(ridden->parent(), sea_);
@@ -129,7 +129,7 @@ TEST_F(SeaTest, SwimRingsLetGoAnywhereEndInTheWater) {
     Rectangle r = ring->getValidRect(sea_);
     EXPECT_GE(centre(r).x, sea_->shoreX(r.bottom()) - 1e-6) << at.x;
     EXPECT_LE(r.bottom(), Sea::WATER_BOTTOM + 1e-6);
-    EXPECT_TRUE(ring->getChildByName("water")->visible);
+    EXPECT_TRUE(ring->getChildByName("water")->visible());
   }
 }
 
@@ -156,8 +156,8 @@ TEST_F(SeaTest, ARingSeatsOneRiderAndASurfboardAnyNumber) {
   auto first = person(2), second = person(3);
   releaseAt(first, *ring->riders(), {0, 100});
   ASSERT_EQ(first->parent(), ring->riders());
-  EXPECT_EQ(Point(first->x, first->y), YouYongQuan::SEAT);
-  Point firstOnStage = ring->riders()->localToGlobal({first->x, first->y});
+  EXPECT_EQ(Point(first->x(), first->y()), YouYongQuan::SEAT);
+  Point firstOnStage = ring->riders()->localToGlobal({first->x(), first->y()});
   releaseAt(second, *ring->riders(), {20, 60});
   ASSERT_EQ(second->parent(), ring->riders());
   EXPECT_EQ(ring->riders()->numChildren(), 1);
@@ -170,10 +170,10 @@ TEST_F(SeaTest, ARingSeatsOneRiderAndASurfboardAnyNumber) {
   releaseAt(third, *board->riders(), {-100, 100});
   releaseAt(fourth, *board->riders(), {120, 150});
   EXPECT_EQ(board->riders()->numChildren(), 2);
-  EXPECT_EQ(third->x, -100);
-  EXPECT_EQ(fourth->x, 120);
-  EXPECT_EQ(third->y, HuaBan::RIDER_Y);
-  EXPECT_EQ(fourth->y, HuaBan::RIDER_Y);
+  EXPECT_EQ(third->x(), -100);
+  EXPECT_EQ(fourth->x(), 120);
+  EXPECT_EQ(third->y(), HuaBan::RIDER_Y);
+  EXPECT_EQ(fourth->y(), HuaBan::RIDER_Y);
   // Off the board's seat zone it is no rider.
   auto fifth = person(8);
   releaseAt(fifth, *board->riders(), {250, 150});
@@ -186,9 +186,9 @@ TEST_F(SeaTest, APickedUpBoardHidesItsRippleUntilItIsBackInTheWater) {
   ASSERT_TRUE(board);
   auto* water = board->getChildByName("water");
   board->doAction(InteractiveObj::action("SELECTED"));
-  EXPECT_FALSE(water->visible);
+  EXPECT_FALSE(water->visible());
   board->doAction(InteractiveObj::action("InWater"));
-  EXPECT_TRUE(water->visible);
+  EXPECT_TRUE(water->visible());
 }
 
 TEST_F(SeaTest, TheWaterFollowsDayAndNightBehindEverythingTheSeaHolds) {
@@ -197,10 +197,10 @@ TEST_F(SeaTest, TheWaterFollowsDayAndNightBehindEverythingTheSeaHolds) {
   ASSERT_TRUE(backdrop);
   auto* day = dynamic_cast<platform::DisplayObjectContainer*>(backdrop)->getChildByName("day");
   ASSERT_TRUE(day);
-  EXPECT_EQ(day->alpha, 1);
+  EXPECT_EQ(day->alpha(), 1);
   app::DayNightListener::getInstance()->change();
   waitMs(500);
-  EXPECT_EQ(day->alpha, 0);
+  EXPECT_EQ(day->alpha(), 0);
   // A ring settling in the water sorts in front of the backdrop.
   auto ring = make<YouYongQuan>("ui.shiwai::YouYongQuan");
   releaseAt(ring, *sea_, {2000, 400});

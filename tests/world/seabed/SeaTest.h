@@ -61,7 +61,7 @@ class SeaTest : public PlacesTest {
   // Scrolls the current place so that x of its own space is in the middle of the screen.
   void centreOn(double x) {
     auto* s = game_->curStore();
-    game_->moveFloors(game_->screenWidth / 2 - x - s->x);
+    game_->moveFloors(game_->screenWidth / 2 - x - s->x());
     frames(1);
   }
   static bool eggGot(int egg) { return app::rewards::CaiDanController::getInstance()->isGot(egg); }

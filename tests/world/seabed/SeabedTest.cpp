@@ -29,7 +29,7 @@ class SeabedTest : public SeaTest {
   FloatContainer* floating() { return find<FloatContainer>("floatContainer"); }
   // Drops o with its origin at a point of the seabed's fixtures through the seabed.
   void dropAt(const std::shared_ptr<engine::base::InteractiveObj>& o, Point at) {
-    o->x = at.x, o->y = at.y;
+    o->setX(at.x), o->setY(at.y);
     inside().addChild(o);
     auto r = std::make_shared<engine::vo::TouchedPointItem>(o);
     store()->handleDrop(*r, nullptr);
@@ -70,26 +70,26 @@ TEST_F(SeabedTest, TheHammerStrikesTheStatueForFourTreasuresAndAnEgg) {
   auto* statue = find<DiaoXiang>("statue");
   auto* place = find<world::quest::HidingPlace>("hammerPlace");
   ASSERT_TRUE(statue && place);
-  centreOn(place->x);
+  centreOn(place->x());
   auto hammer = std::dynamic_pointer_cast<world::haidi::Hammer>(place->getChildByName("hammer")->self());
   // The hammer's place gives it once and hides.
   Point miss = stageAt(*statue, {300, 100});
   pressAndCarry(*hammer, miss);
-  EXPECT_FALSE(place->visible);
+  EXPECT_FALSE(place->visible());
   waitMs(1500);
   // Dropped beside the statue, the hammer floats.
   EXPECT_EQ(hammer->parent(), floating());
   std::vector<std::string> thrown;
   for (int strike = 1; strike <= 5; ++strike) {
     SCOPED_TRACE("strike " + std::to_string(strike));
-    centreOn(statue->x);
+    centreOn(statue->x());
     waitMs(100);
     pressAndCarry(*hammer, stageAt(*statue, {20, 0}));
     EXPECT_TRUE(statue->striking());
-    EXPECT_FALSE(hammer->visible);
+    EXPECT_FALSE(hammer->visible());
     waitMs(1200);
     EXPECT_FALSE(statue->striking());
-    EXPECT_TRUE(hammer->visible);
+    EXPECT_TRUE(hammer->visible());
     EXPECT_EQ(hammer->parent(), floating());
     EXPECT_TRUE(eggGot(CaiDanController::CAI_DAN_HAI_DI_SHI_XIANG));
     waitMs(2500);
@@ -108,7 +108,7 @@ TEST_F(SeabedTest, TheHammerStrikesTheStatueForFourTreasuresAndAnEgg) {
 
 TEST_F(SeabedTest, ATreasurePickedUpInFlightLeavesTheFlight) {
   auto* statue = find<DiaoXiang>("statue");
-  centreOn(statue->x);
+  centreOn(statue->x());
   auto hammer = std::make_shared<world::haidi::Hammer>();
   hammer->graphics.beginFill(0x888888);
   hammer->graphics.drawRect(-10, -10, 20, 20);
@@ -118,10 +118,10 @@ TEST_F(SeabedTest, ATreasurePickedUpInFlightLeavesTheFlight) {
   waitMs(16 * 1000.0 / 24 + 30);
   ASSERT_EQ(statue->flights.size(), 1u);
   auto t = statue->flights.front().item;
-  double y0 = t->y;
+  double y0 = t->y();
   EXPECT_LT(statue->flights.front().yspeed, 0);
   frames(3);
-  EXPECT_LT(t->y, y0);  // rising
+  EXPECT_LT(t->y(), y0);  // rising
   pressAndCarry(*t, stageAt(*statue, {-400, 100}));
   frames(1);
   EXPECT_TRUE(statue->flights.empty());
@@ -136,16 +136,16 @@ TEST_F(SeabedTest, BubblesRiseOnlyWhileTheSeabedIsShown) {
   for (auto& b : popos->bubbles()) {
     EXPECT_GE(b.speed, 50);
     EXPECT_LE(b.speed, 100);
-    EXPECT_LE(b.view->y, world::haidi::Popos::START_Y);
+    EXPECT_LE(b.view->y(), world::haidi::Popos::START_Y);
   }
   auto* first = popos->bubbles().front().view.get();
-  double y = first->y;
+  double y = first->y();
   waitMs(100);
-  EXPECT_LT(first->y, y);
+  EXPECT_LT(first->y(), y);
   leave();
-  y = first->y;
+  y = first->y();
   waitMs(500);
-  EXPECT_EQ(first->y, y);
+  EXPECT_EQ(first->y(), y);
 }
 
 TEST_F(SeabedTest, FishWriggleAndTheThirdKindEarnsTheMedal) {
@@ -158,7 +158,7 @@ TEST_F(SeabedTest, FishWriggleAndTheThirdKindEarnsTheMedal) {
     SCOPED_TRACE(c.fish);
     auto* f = find<engine::base::Click2Play>(c.fish);
     ASSERT_NE(f, nullptr);
-    centreOn(f->x);
+    centreOn(f->x());
     waitMs(1000);
     tapOn(*f);
     EXPECT_EQ(f->currentFrame(), 2);
@@ -176,7 +176,7 @@ TEST_F(SeabedTest, FishWriggleAndTheThirdKindEarnsTheMedal) {
 TEST_F(SeabedTest, TheBoxGivesItsCostumeOnce) {
   auto* box = find<world::haidi::SeabedTreasureBox>("box");
   ASSERT_NE(box, nullptr);
-  centreOn(box->x);
+  centreOn(box->x());
   auto open = [&] {
     tapOn(*box);
     waitMs(1200);
@@ -212,7 +212,7 @@ TEST_F(SeabedTest, TheBoxGivesItsCostumeOnce) {
 TEST_F(SeabedTest, ThePearlShellGivesItsDollAtTheThirdOpeningOnly) {
   auto* shell = find<world::haidi::ZhenZhuBeiKe>("shell");
   ASSERT_NE(shell, nullptr);
-  centreOn(shell->parent()->x + shell->x);
+  centreOn(shell->parent()->x() + shell->x());
   std::vector<int> pearls;
   for (int opening = 1; opening <= 4; ++opening) {
     SCOPED_TRACE("opening " + std::to_string(opening));
@@ -237,7 +237,7 @@ TEST_F(SeabedTest, ThePearlShellGivesItsDollAtTheThirdOpeningOnly) {
 TEST_F(SeabedTest, TheWreckPlaysOnceATap) {
   auto* wreck = find<world::haidi::BrokenBoat>("wreck");
   ASSERT_NE(wreck, nullptr);
-  centreOn(wreck->x);
+  centreOn(wreck->x());
   auto* ani = find<platform::MovieClip>("ani", wreck);
   tapAt(stageAt(*wreck, {-100, 60}));
   frames(2);
@@ -250,7 +250,7 @@ TEST_F(SeabedTest, TheWreckPlaysOnceATap) {
 TEST_F(SeabedTest, TheCameraPhotographsTheFish) {
   auto* cam = find<world::common::UCamera>("camera");
   ASSERT_NE(cam, nullptr);
-  centreOn(cam->x);
+  centreOn(cam->x());
   frames(2);
   tapOn(*cam);
   waitMs(1500);

@@ -16,10 +16,10 @@ TEST_F(SnapshotTest, ACharacterStillSettlingWhenThePlayerGoesInRestsWhereItWasGo
   EXPECT_FALSE(p->isMoving());
   waitMs(2000);
   // It sits in the closed tray like every other character, not above it over the place.
-  EXPECT_DOUBLE_EQ(p->y, engine::PersonPanel::ROW_Y + p->height());
+  EXPECT_DOUBLE_EQ(p->y(), engine::PersonPanel::ROW_Y + p->height());
   leave();
   ASSERT_EQ(p->parent(), &ground());
-  EXPECT_DOUBLE_EQ(p->x, 3100);
-  EXPECT_DOUBLE_EQ(p->y, 800);
+  EXPECT_DOUBLE_EQ(p->x(), 3100);
+  EXPECT_DOUBLE_EQ(p->y(), 800);
   EXPECT_FALSE(p->isMoving());
 }

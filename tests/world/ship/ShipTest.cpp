@@ -38,7 +38,7 @@ class ShipTest : public SeaTest {
   // Lays a thing down at a point of the ship's fixtures and lets the ship resolve the drop.
   void dropAt(const std::shared_ptr<platform::DisplayObject>& o, Point at, platform::DisplayObjectContainer* in = nullptr) {
     auto& c = in ? *in : inside();
-    o->x = at.x, o->y = at.y;
+    o->setX(at.x), o->setY(at.y);
     c.addChild(o);
     auto r = std::make_shared<engine::vo::TouchedPointItem>(o);
     store()->handleDrop(*r, nullptr);
@@ -51,15 +51,15 @@ TEST_F(ShipTest, FiveFruitsFireInOneSeriesAndTheFifthCallsTheGhost) {
   auto* canon = find<Canon>("canon");
   auto* ghost = find<GhostCaptain>("ghost");
   ASSERT_TRUE(canon && ghost);
-  EXPECT_FALSE(ghost->visible);
-  centreOn(canon->x);
+  EXPECT_FALSE(ghost->visible());
+  centreOn(canon->x());
   std::vector<std::shared_ptr<world::outdoor::Fruit>> fruits;
   std::vector<Point> homes;
   for (int i = 1; i <= 5; ++i) {
     auto* f = find<world::outdoor::Fruit>("fruit" + std::to_string(i));
     ASSERT_NE(f, nullptr);
     fruits.push_back(std::static_pointer_cast<world::outdoor::Fruit>(f->self()));
-    homes.push_back({f->x, f->y});
+    homes.push_back({f->x(), f->y()});
   }
   // Carried by hand into the cannon's mouth, one after another.
   for (auto& f : fruits) {
@@ -85,7 +85,7 @@ TEST_F(ShipTest, FiveFruitsFireInOneSeriesAndTheFifthCallsTheGhost) {
   // Each shot carried the fruit fired in it, in the order they went in.
   ASSERT_EQ(inShot.size(), 5u);
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(inShot[i], fruits[i].get());
-  EXPECT_TRUE(ghost->visible);
+  EXPECT_TRUE(ghost->visible());
   EXPECT_TRUE(eggGot(CaiDanController::CAI_DAN_GHOST));
   EXPECT_EQ(soundCount("FX_GHOST_CAP"), 1);
   bool smoke = false;
@@ -93,9 +93,9 @@ TEST_F(ShipTest, FiveFruitsFireInOneSeriesAndTheFifthCallsTheGhost) {
   EXPECT_TRUE(smoke);
   waitMs(1500);
   for (size_t i = 0; i < 5; ++i) {
-    EXPECT_TRUE(fruits[i]->visible);
+    EXPECT_TRUE(fruits[i]->visible());
     EXPECT_EQ(fruits[i]->parent(), &inside());
-    EXPECT_NEAR(fruits[i]->x, homes[i].x, 1e-6);
+    EXPECT_NEAR(fruits[i]->x(), homes[i].x, 1e-6);
   }
 }
 
@@ -134,18 +134,18 @@ TEST_F(ShipTest, TheStandShowsADancerForTwoCharacters) {
     dropAt(p, {60, c.y}, stand);
     EXPECT_EQ(p->parent(), stand->standers());
     waitMs(1000);
-    EXPECT_NEAR(p->y, c.restY, 1e-6);
+    EXPECT_NEAR(p->y(), c.restY, 1e-6);
     if (!c.view) {
       EXPECT_EQ(game_->telescope(), nullptr);
       EXPECT_FALSE(eggGot(CaiDanController::CAI_DAN_R_E_DANCE));
       continue;
     }
     ASSERT_NE(view(), nullptr);
-    EXPECT_TRUE(view()->visible);
+    EXPECT_TRUE(view()->visible());
     EXPECT_EQ(viewFrame(), c.view);
     EXPECT_TRUE(eggGot(CaiDanController::CAI_DAN_R_E_DANCE));
     tapAt({960, 540});
-    EXPECT_FALSE(view()->visible);
+    EXPECT_FALSE(view()->visible());
   }
   EXPECT_EQ(soundCount("FX_DANCER_ELEPHANT"), 1);
   EXPECT_EQ(soundCount("FX_DANCER_RABBIT"), 1);
@@ -174,15 +174,15 @@ TEST_F(ShipTest, TheDancerIsTheAnimalOnTheStand) {
 TEST_F(ShipTest, TheTelescopeTurnsThroughItsSightsAndADancerNeverComesBackOnAPlainLook) {
   auto* scope = find<WangYuanJing>("wangYuanJing");
   ASSERT_NE(scope, nullptr);
-  centreOn(scope->x);
+  centreOn(scope->x());
   waitMs(1000);
   auto look = [&] {
     tapOn(*scope);
-    EXPECT_TRUE(view() && view()->visible);
+    EXPECT_TRUE(view() && view()->visible());
     EXPECT_EQ(game_->getChildAt(game_->numChildren() - 1), game_->telescope());
     int f = viewFrame();
     tapAt({960, 540});
-    EXPECT_FALSE(view()->visible);
+    EXPECT_FALSE(view()->visible());
     return f;
   };
   std::vector<int> seen;
@@ -252,7 +252,7 @@ class ShipBoxTest : public ShipTest {
     ShipTest::SetUp();
     box = find<ShipTreasureBox>("box");
     ASSERT_NE(box, nullptr);
-    centreOn(box->x);
+    centreOn(box->x());
     waitMs(1000);
   }
   platform::MovieClip* pic() { return find<platform::MovieClip>("c", box); }
@@ -333,7 +333,7 @@ TEST_F(ShipTest, HatchWheelParrotAndMapAnswerTaps) {
   EXPECT_EQ(soundCount("FX_PARROT"), 1);
 
   auto* duo = find<Duo>("duo");
-  centreOn(duo->x);
+  centreOn(duo->x());
   waitMs(1000);
   tapOn(*duo);
   frames(2);
@@ -344,7 +344,7 @@ TEST_F(ShipTest, HatchWheelParrotAndMapAnswerTaps) {
   EXPECT_EQ(soundCount("FX_CHUAN_DUO"), 1);
 
   auto* map = find<CangBaoTu>("map");
-  centreOn(map->x);
+  centreOn(map->x());
   waitMs(1000);
   tapOn(*map);
   EXPECT_EQ(std::count(services_->calls.begin(), services_->calls.end(), "houseAd"), 1);

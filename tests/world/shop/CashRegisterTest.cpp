@@ -137,7 +137,7 @@ TEST_F(CashRegisterTest, ARegisterWithoutItsDrawnReceiptDropsTheReceiptOut) {
       "bare-register.json");
   platform::ClassRegistry::instance().add<CashMachine>("test.shop::BareRegister");
   auto m = make<CashMachine>("test.shop::BareRegister");
-  m->x = 1500, m->y = 900;
+  m->setX(1500), m->setY(900);
   inside().addChild(m);
   m->handleClick();
   frames(m->totalFrames() + 1);
@@ -158,7 +158,7 @@ TEST_F(CashRegisterTest, AReceiptThatNothingTakesIsLaidBesideTheRegister) {
   auto holder = platform::make<platform::Sprite>();
   stage_->addChild(holder);
   auto m = make<CashMachine>(CashMachine::CLASS_NAME);
-  m->x = 400, m->y = 500;
+  m->setX(400), m->setY(500);
   holder->addChild(m);
   script("tap " + pt(stageOf(*m, {0, -60})));
   frames(m->totalFrames() + 2);

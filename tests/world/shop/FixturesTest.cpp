@@ -81,7 +81,7 @@ TEST_F(ShopTest, EachFixtureTakesAndRefusesByItsZoneAndKind) {
     EXPECT_EQ(obj->parent() == holder, c.taken);
     if (c.taken && !std::isnan(c.endsY)) {
       if (c.person) {
-        Point o = fixture.globalToLocal(holder->localToGlobal({obj->x, obj->y}));
+        Point o = fixture.globalToLocal(holder->localToGlobal({obj->x(), obj->y()}));
         EXPECT_NEAR(o.y, c.endsY, 1e-6);
         if (!std::isnan(c.endsX)) {
           EXPECT_NEAR(o.x, c.endsX, 1e-6);

@@ -13,7 +13,7 @@ TEST_F(ShopTest, AnEmptyGiftBoxUnwrapsIntoTheShopsOwnSouvenirOrCake) {
   platform::Random::instance().seed(11);
   for (int i = 0; i < 40; ++i) {
     auto box = make<GiftBox>(GiftBox::CLASS_NAME);
-    box->x = 1500, box->y = 900;
+    box->setX(1500), box->setY(900);
     inside().addChild(box);
     auto before = inside().children();
     ASSERT_TRUE(box->unpack());

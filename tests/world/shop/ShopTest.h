@@ -44,7 +44,7 @@ class ShopTest : public PlacesTest {
     platform::Point p = inRoom(space, local);
     if (obj->parent()) obj->parent()->removeChild(obj.get());
     inside().addChild(obj);
-    obj->x = p.x, obj->y = p.y;
+    obj->setX(p.x), obj->setY(p.y);
     obj->createBornInfo();
     obj->moveByAndRelease({0, 0});
   }

@@ -40,7 +40,7 @@ TEST_F(TablewareTest, AnEmptyPlateFallingFarBreaksAndAFullOneLandsWhole) {
   EXPECT_EQ(p->parent(), &inside());
   EXPECT_FALSE(shardsInRoom());
   EXPECT_EQ(soundCount("FX_ITEM_BROKEN"), 0);
-  const double landed = p->y;
+  const double landed = p->y();
   EXPECT_GT(landed - HIGH.y, 200);
 
   // A short fall of the empty plate: it lands whole.
@@ -59,15 +59,15 @@ TEST_F(TablewareTest, AnEmptyPlateFallingFarBreaksAndAFullOneLandsWhole) {
   EXPECT_EQ(shards->view, p);
   EXPECT_EQ(soundCount("FX_ITEM_BROKEN"), 1);
   // Where the plate would have landed, not below it where the breaking step had taken it.
-  EXPECT_DOUBLE_EQ(shards->x, HIGH.x);
-  EXPECT_DOUBLE_EQ(shards->y, landed);
-  EXPECT_TRUE(shards->visible);
+  EXPECT_DOUBLE_EQ(shards->x(), HIGH.x);
+  EXPECT_DOUBLE_EQ(shards->y(), landed);
+  EXPECT_TRUE(shards->visible());
 }
 
 TEST_F(TablewareTest, ShardsThrownIntoTheBinBringThePlateBackToTheTable) {
   auto p = plate();
   auto& desk = get<world::shangdian::Desk>("desk1");
-  Point home{p->x, p->y};
+  Point home{p->x(), p->y()};
   p->createBornInfo();
   letGo(p, inside(), HIGH);
   waitMs(2500);
@@ -80,17 +80,17 @@ TEST_F(TablewareTest, ShardsThrownIntoTheBinBringThePlateBackToTheTable) {
   EXPECT_TRUE(shards->isDestroyed());
   EXPECT_FALSE(shards->view);
   EXPECT_EQ(p->parent(), &desk.holder());
-  EXPECT_FALSE(p->visible);
+  EXPECT_FALSE(p->visible());
   waitMs(1000);
-  EXPECT_TRUE(p->visible);
+  EXPECT_TRUE(p->visible());
   waitMs(1500);
-  EXPECT_DOUBLE_EQ(p->x, home.x);
-  EXPECT_DOUBLE_EQ(p->y, home.y);
+  EXPECT_DOUBLE_EQ(p->x(), home.x);
+  EXPECT_DOUBLE_EQ(p->y(), home.y);
 }
 
 TEST_F(TablewareTest, APlateThatNeverHadABirthPlaceStillComesBackFromItsShards) {
   auto p = make<PanZi>(PanZi::CLASS_NAME);
-  p->x = 600, p->y = 900;
+  p->setX(600), p->setY(900);
   inside().addChild(p);
   ASSERT_FALSE(p->bornInfo);
   ASSERT_TRUE(p->canBreakup());
@@ -100,8 +100,8 @@ TEST_F(TablewareTest, APlateThatNeverHadABirthPlaceStillComesBackFromItsShards) 
   shards->reborn();
   waitMs(2600);
   EXPECT_EQ(p->parent(), &inside());
-  EXPECT_TRUE(p->visible);
-  EXPECT_DOUBLE_EQ(p->y, 900);
+  EXPECT_TRUE(p->visible());
+  EXPECT_DOUBLE_EQ(p->y(), 900);
 }
 
 TEST_F(TablewareTest, APlateWithoutShardsToLeaveLandsWhole) {
@@ -110,7 +110,7 @@ TEST_F(TablewareTest, APlateWithoutShardsToLeaveLandsWhole) {
   letGo(p, inside(), HIGH);
   waitMs(2500);
   EXPECT_EQ(p->parent(), &inside());
-  EXPECT_GT(p->y, 500);
+  EXPECT_GT(p->y(), 500);
   EXPECT_FALSE(p->isMoving());
   EXPECT_TRUE(traced("no shards"));
   EXPECT_EQ(soundCount("FX_ITEM_BROKEN"), 0);
@@ -138,10 +138,10 @@ TEST_F(TablewareTest, ASeasoningBottleTiltsWhileHeld) {
   Point grab{b.x + b.width / 2, b.y + b.height / 2};
   script("down 3 " + pt(grab));
   EXPECT_EQ(bottle.parent(), game_->dragLayer.get());
-  EXPECT_DOUBLE_EQ(bottle.rotation, world::shangdian::TiaoWeiPing::TILT);
+  EXPECT_DOUBLE_EQ(bottle.rotation(), world::shangdian::TiaoWeiPing::TILT);
   script("move 3 " + pt({grab.x - 200, grab.y + 150}));
-  EXPECT_DOUBLE_EQ(bottle.rotation, world::shangdian::TiaoWeiPing::TILT);
+  EXPECT_DOUBLE_EQ(bottle.rotation(), world::shangdian::TiaoWeiPing::TILT);
   script("up 3 " + pt({grab.x - 200, grab.y + 150}));
-  EXPECT_DOUBLE_EQ(bottle.rotation, 0);
+  EXPECT_DOUBLE_EQ(bottle.rotation(), 0);
   EXPECT_NE(bottle.parent(), game_->dragLayer.get());
 }

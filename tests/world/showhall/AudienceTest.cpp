@@ -33,8 +33,8 @@ TEST_F(AudienceTest, FillingTheFiveSeatsBringsTheEggAndEachFullRowCelebratesAgai
   EXPECT_EQ(soundCount("FX_CAI_DAN"), 1);
   EXPECT_TRUE(CaiDan::getInstance()->isGot(CaiDan::CAI_DAN_HAI_TUN_HAI_BAO));
   waitMs(1500);
-  EXPECT_NEAR(fifth->x, 0, 1e-6);
-  EXPECT_NEAR(fifth->y, 86, 1e-6);
+  EXPECT_NEAR(fifth->x(), 0, 1e-6);
+  EXPECT_NEAR(fifth->y(), 86, 1e-6);
   // One more onto a full row: the sitter makes room, the row is still full, the egg plays again.
   auto sitter = person(2);
   Point before = posIn(*sitter, inside());
@@ -62,8 +62,8 @@ TEST_F(AudienceTest, TheStoolSeatsOneCharacterAndTheNextOnePushesItOff) {
   ASSERT_TRUE(stool);
   auto a = sitOn(3, *stool, {10, -50});
   EXPECT_EQ(a->parent(), &stool->personContainer());
-  EXPECT_DOUBLE_EQ(a->x, 0);
-  EXPECT_DOUBLE_EQ(a->y, -28);
+  EXPECT_DOUBLE_EQ(a->x(), 0);
+  EXPECT_DOUBLE_EQ(a->y(), -28);
   auto b = sitOn(5, *stool, {-20, 0});
   EXPECT_EQ(b->parent(), &stool->personContainer());
   EXPECT_NE(a->parent(), &stool->personContainer());
@@ -83,19 +83,19 @@ TEST_F(AudienceTest, TheBeautyChairPicturesItsSitterAndAPressLiftsItOut) {
   script("up 1 " + at(press));
   auto a = sitOn(5, *chair, {51, 17});
   EXPECT_EQ(a->parent(), chair);
-  EXPECT_FALSE(a->visible);
+  EXPECT_FALSE(a->visible());
   EXPECT_EQ(pic->currentFrame(), 5);
   EXPECT_TRUE(chair->isOccupied());
   // Another sitter: the first is shown again and let go 100 to the right.
   auto b = sitOn(9, *chair, {60, 30});
   EXPECT_EQ(pic->currentFrame(), 9);
-  EXPECT_TRUE(a->visible);
+  EXPECT_TRUE(a->visible());
   EXPECT_NE(a->parent(), chair);
   // A press on the occupied chair lifts the sitter out under the finger.
   script("down 2 " + at(press));
   ASSERT_EQ(game_->dragedArr.size(), 1u);
   EXPECT_EQ(game_->dragedArr[0]->view, b);
-  EXPECT_TRUE(b->visible);
+  EXPECT_TRUE(b->visible());
   EXPECT_EQ(b->parent(), game_->dragLayer.get());
   EXPECT_EQ(pic->currentFrame(), pic->totalFrames());
   EXPECT_FALSE(chair->isOccupied());
@@ -108,11 +108,11 @@ TEST_F(AudienceTest, ASitterTakenOutByAnotherRoadIsNeitherDrawnTwiceNorLeftHidde
   auto* chair = fixture<byg::BeautyC>("beautyC");
   auto* pic = chair->child<platform::MovieClip>("p");
   auto a = sitOn(4, *chair, {51, 17});
-  ASSERT_FALSE(a->visible);
+  ASSERT_FALSE(a->visible());
   // Code elsewhere moves the character onto the floor.
   inside().addChild(a);
   frames(1);
-  EXPECT_TRUE(a->visible);
+  EXPECT_TRUE(a->visible());
   EXPECT_EQ(pic->currentFrame(), pic->totalFrames());
   EXPECT_FALSE(chair->isOccupied());
   // A new sitter pushes nobody out.
@@ -122,7 +122,7 @@ TEST_F(AudienceTest, ASitterTakenOutByAnotherRoadIsNeitherDrawnTwiceNorLeftHidde
   leave();
   enter("biaoyanguan");
   EXPECT_EQ(b->parent(), chair);
-  EXPECT_FALSE(b->visible);
+  EXPECT_FALSE(b->visible());
   EXPECT_EQ(pic->currentFrame(), 6);
   EXPECT_TRUE(chair->isOccupied());
 }
@@ -146,15 +146,15 @@ TEST_F(AudienceTest, ThePopcornStandSeatsTheVendorAndLandsThingsOnItsCounter) {
   };
   EXPECT_NEAR(bottom(*fish), 160, 1e-6);
   EXPECT_NEAR(bottom(*corn), 190, 1e-6);
-  EXPECT_NEAR(low->y, 200, 1e-6);  // lower than the landing line: stays
+  EXPECT_NEAR(low->y(), 200, 1e-6);  // lower than the landing line: stays
   auto seal2 = seal;
   releaseAt(seal2, *shop, {150, 100});
   EXPECT_NE(seal->parent(), &shop->objContainer());
   // A character goes behind the counter, below the stand's art.
   auto vendor = sitOn(10, *shop, {200, 100});
   EXPECT_EQ(vendor->parent(), &shop->personContainer());
-  EXPECT_NEAR(vendor->y, 198, 1e-6);
-  EXPECT_NEAR(vendor->x, 200, 1e-6);
+  EXPECT_NEAR(vendor->y(), 198, 1e-6);
+  EXPECT_NEAR(vendor->x(), 200, 1e-6);
   EXPECT_EQ(shop->getChildIndex(&shop->personContainer()), 0);
 }
 
@@ -178,10 +178,10 @@ TEST_F(AudienceTest, TwoQuickPressesOnTheMachineMakeOnePopcornWithinTheCounter) 
   }
   for (auto& k : shop->objContainer().children()) {
     if (k.get() == shop->objContainer().getChildAt(0)) continue;
-    EXPECT_GE(k->x, 24);
-    EXPECT_LT(k->x, 358);
-    EXPECT_GE(k->y, 97);
-    EXPECT_LT(k->y, 151);
+    EXPECT_GE(k->x(), 24);
+    EXPECT_LT(k->x(), 358);
+    EXPECT_GE(k->y(), 97);
+    EXPECT_LT(k->y(), 151);
   }
   EXPECT_EQ(shop->objContainer().numChildren(), before + 31);
 }

@@ -27,7 +27,7 @@ class BrokenArtTest : public ShowHallTest {
     auto o = std::dynamic_pointer_cast<T>(platform::ClassRegistry::instance().create(cls));
     EXPECT_TRUE(o) << cls;
     if (!o) return nullptr;
-    o->x = at.x, o->y = at.y;
+    o->setX(at.x), o->setY(at.y);
     inside().addChild(o);
     return o;
   }
@@ -39,12 +39,12 @@ TEST_F(BrokenArtTest, ASealWithoutEatingOrTrickArtStillEatsAndGivesTheBallBack) 
   EXPECT_TRUE(traced("no eat animation"));
   auto fish = make("ui.biaoyanguan::Fish");
   releaseAt(fish, *s, {-71, 37});
-  EXPECT_FALSE(fish->visible);  // sent home
+  EXPECT_FALSE(fish->visible());  // sent home
   auto ball = make("ui.biaoyanguan::Ball1");
   releaseAt(ball, *s, {-82, -40});
   EXPECT_TRUE(traced("no trick animation"));
   EXPECT_EQ(s->currentFrame(), 1);
-  EXPECT_TRUE(ball->visible);
+  EXPECT_TRUE(ball->visible());
   EXPECT_NE(ball->parent(), s.get());
 }
 
@@ -61,7 +61,7 @@ TEST_F(BrokenArtTest, FixturesWithoutTheirPartsRefuseWhatTheyCannotHold) {
   auto p = person(3);
   releaseAt(p, *chair, {51, 17});
   EXPECT_NE(p->parent(), chair.get());
-  EXPECT_TRUE(p->visible);
+  EXPECT_TRUE(p->visible());
   EXPECT_TRUE(traced("no picture p"));
   // A stand without a counter picture still seats a vendor.
   auto v = person(5);
@@ -74,7 +74,7 @@ TEST_F(BrokenArtTest, AHoopStandWithoutAPoolLetsTheDolphinGoOn) {
   inside().addChild(holder);
   auto stand = std::dynamic_pointer_cast<byg::ZuanQuan>(platform::ClassRegistry::instance().create("test.byg::LoneStand"));
   ASSERT_TRUE(stand);
-  stand->x = 400, stand->y = 300;
+  stand->setX(400), stand->setY(300);
   holder->addChild(stand);
   engine::vo::TouchedPointItem item(dolphin);
   EXPECT_FALSE(stand->canAcceptItem(item));

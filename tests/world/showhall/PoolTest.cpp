@@ -42,12 +42,12 @@ TEST_F(PoolTest, BallsAndHoopsFloatOnTheWaterEdgeAtTheStart) {
   for (const char* n : {"ball1", "ball2", "huLaQuan1", "huLaQuan2"}) {
     auto* toy = pool->getChildByName(n);
     ASSERT_TRUE(toy) << n;
-    EXPECT_NEAR(toy->y, edge(toy->x) + byg::PoolContainer::TOY_DEPTH, 0.1) << n;
+    EXPECT_NEAR(toy->y(), edge(toy->x()) + byg::PoolContainer::TOY_DEPTH, 0.1) << n;
   }
-  EXPECT_NEAR(seal->y, edge(seal->x) + 100, 0.1);
-  EXPECT_NEAR(dolphin->y, edge(dolphin->x) + 100, 0.1);
-  EXPECT_FALSE(seal->getChildByName("water")->visible);
-  EXPECT_TRUE(pool->child<byg::Ball>("ball1")->getChildByName("water")->visible);
+  EXPECT_NEAR(seal->y(), edge(seal->x()) + 100, 0.1);
+  EXPECT_NEAR(dolphin->y(), edge(dolphin->x()) + 100, 0.1);
+  EXPECT_FALSE(seal->getChildByName("water")->visible());
+  EXPECT_TRUE(pool->child<byg::Ball>("ball1")->getChildByName("water")->visible());
 }
 
 TEST_F(PoolTest, TheFloorKeepsWhatThePoolRefusesOnTheDeck) {
@@ -78,17 +78,17 @@ TEST_F(PoolTest, AHoopFarAboveTheWaterSettlesUnderItsClampedXAndADeepOneKeepsIts
   releaseAt(hoop, *pool, {1500, -900});
   ASSERT_EQ(hoop->parent(), pool);
   waitMs(3000);
-  EXPECT_NEAR(hoop->x, 1470, 1e-6);
-  EXPECT_NEAR(hoop->y, edge(1470) + 70, 1e-6);
+  EXPECT_NEAR(hoop->x(), 1470, 1e-6);
+  EXPECT_NEAR(hoop->y(), edge(1470) + 70, 1e-6);
   auto deep = make<byg::Ball>("ui.biaoyanguan::Ball2");
-  deep->getChildByName("water")->visible = false;
+  deep->getChildByName("water")->setVisible(false);
   releaseAt(deep, *pool, {-1300, 300});  // refused: outside the toys' range
   EXPECT_NE(deep->parent(), pool);
   releaseAt(deep, *pool, {-1000, 300});
   ASSERT_EQ(deep->parent(), pool);
   waitMs(2000);
-  EXPECT_NEAR(deep->y, 300, 1e-6);
-  EXPECT_TRUE(deep->getChildByName("water")->visible);  // told it is in the water
+  EXPECT_NEAR(deep->y(), 300, 1e-6);
+  EXPECT_TRUE(deep->getChildByName("water")->visible());  // told it is in the water
 }
 
 TEST_F(PoolTest, TheSealIsTakenOnlyBelowTheEdgeOfItsPartOfThePool) {
@@ -97,21 +97,21 @@ TEST_F(PoolTest, TheSealIsTakenOnlyBelowTheEdgeOfItsPartOfThePool) {
   releaseAt(seal, *pool, {701, edge(701) + 50});
   ASSERT_EQ(seal->parent(), pool);
   waitMs(2000);
-  EXPECT_NEAR(seal->y, edge(701) + 100, 1e-6);
-  EXPECT_TRUE(seal->getChildByName("water")->visible);
+  EXPECT_NEAR(seal->y(), edge(701) + 100, 1e-6);
+  EXPECT_TRUE(seal->getChildByName("water")->visible());
 }
 
 TEST_F(PoolTest, ADolphinLetGoHighAboveThePoolsPointJumpsAndLowerItSwims) {
   releaseAt(dolphin, *pool, {-33, -400});
   waitMs(2500);
   EXPECT_EQ(dolphin->currentFrame(), 1);
-  EXPECT_NEAR(dolphin->x, -33, 1e-6);
-  EXPECT_NEAR(dolphin->y, edge(-33) + 100, 1e-6);
+  EXPECT_NEAR(dolphin->x(), -33, 1e-6);
+  EXPECT_NEAR(dolphin->y(), edge(-33) + 100, 1e-6);
   releaseAt(dolphin, *pool, {-33, -575});
   EXPECT_EQ(dolphin->parent(), pool);
   EXPECT_EQ(dolphin->currentFrame(), byg::HaiTun::JUMP);
-  EXPECT_DOUBLE_EQ(dolphin->x, -278);
-  EXPECT_DOUBLE_EQ(dolphin->y, -207);
+  EXPECT_DOUBLE_EQ(dolphin->x(), -278);
+  EXPECT_DOUBLE_EQ(dolphin->y(), -207);
 }
 
 TEST_F(PoolTest, TheHoopStandSendsADolphinAtItsFootIntoTheJump) {
@@ -128,11 +128,11 @@ TEST_F(PoolTest, TheHoopStandSendsADolphinAtItsFootIntoTheJump) {
   releaseAt(dolphin, *stand, {-93 + 140, 223 - 140});
   EXPECT_EQ(dolphin->parent(), pool);
   EXPECT_EQ(dolphin->currentFrame(), byg::HaiTun::JUMP);
-  EXPECT_DOUBLE_EQ(dolphin->x, -278);
-  EXPECT_DOUBLE_EQ(dolphin->scaleX, 1);
+  EXPECT_DOUBLE_EQ(dolphin->x(), -278);
+  EXPECT_DOUBLE_EQ(dolphin->scaleX(), 1);
   auto key = stand->depthRect(&inside());
   ASSERT_TRUE(key);
-  EXPECT_DOUBLE_EQ(key->y + key->height, stand->y + 341);
+  EXPECT_DOUBLE_EQ(key->y + key->height, stand->y() + 341);
 }
 
 TEST_F(PoolTest, FishDroppedInTheBucketSettleBetweenItsSides) {
@@ -160,8 +160,8 @@ TEST_F(PoolTest, TheTrainerStandsOnThePlatformWithWhipAndWhistleAtTheFirstEntry)
   auto trainer = person(12);
   EXPECT_EQ(trainer->parent(), platformFx);
   EXPECT_EQ(platformFx->getChildIndex(trainer.get()), 0);
-  EXPECT_DOUBLE_EQ(trainer->x, -45);
-  EXPECT_DOUBLE_EQ(trainer->y, 99);
+  EXPECT_DOUBLE_EQ(trainer->x(), -45);
+  EXPECT_DOUBLE_EQ(trainer->y(), 99);
   EXPECT_FALSE(inTray(12));
   bool whip = false, whistle = false;
   std::function<void(const platform::DisplayObjectContainer&)> walk = [&](const platform::DisplayObjectContainer& c) {
@@ -185,9 +185,9 @@ TEST_F(PoolTest, AWhipDroppedOnThePlatformStaysWhereItWasLetGo) {
   auto whip = make("ui.biaoyanguan::BianZi");
   releaseAt(whip, *platformFx, {120, 150});
   ASSERT_EQ(whip->parent(), platformFx);
-  Point at{whip->x, whip->y};
+  Point at{whip->x(), whip->y()};
   waitMs(1000);
-  EXPECT_NEAR(whip->x, 120, 1e-6);
-  EXPECT_NEAR(whip->y, 150, 1e-6);
-  EXPECT_EQ(at.x, whip->x);
+  EXPECT_NEAR(whip->x(), 120, 1e-6);
+  EXPECT_NEAR(whip->y(), 150, 1e-6);
+  EXPECT_EQ(at.x, whip->x());
 }

@@ -43,7 +43,7 @@ class ShowHallTest : public PlacesTest {
   // Things are laid on the hall floor (born there) and let go as code lets them go.
   platform::DisplayObjectContainer& layingSpace() const override { return inside(); }
   static platform::Point posIn(const platform::DisplayObject& o, const platform::DisplayObject& space) {
-    return space.globalToLocal(o.parent()->localToGlobal({o.x, o.y}));
+    return space.globalToLocal(o.parent()->localToGlobal({o.x(), o.y()}));
   }
   static double edge(double x) { return *byg::PoolCurve::instance().yAt(x); }
   // Runs ticks until the animal is back on frame 1 (at most `limit` frames).

@@ -30,32 +30,32 @@ TEST_F(ShowTest, EachAnimalEatsAFishNearItsMouthAndTheFishComesHome) {
     byg::ShowAnimal& a = c.seal ? static_cast<byg::ShowAnimal&>(*seal) : *dolphin;
     auto fish = make("ui.biaoyanguan::Fish");
     putAt(fish, a, c.at);
-    Point home{fish->x, fish->y};
+    Point home{fish->x(), fish->y()};
     fish->moveByAndRelease({0, 0});
     EXPECT_EQ(a.isEating(), c.eaten) << c.seal << " " << c.at.x;
     if (!c.eaten) {
       EXPECT_NE(fish->parent(), &a);
       continue;
     }
-    EXPECT_FALSE(fish->visible);
+    EXPECT_FALSE(fish->visible());
     EXPECT_EQ(fish->parent(), &inside());
     // Eating blocks every other gift.
     auto b = ballOn(a, c.seal ? Point{-82, -40} : Point{56, -80});
     EXPECT_EQ(a.trick(), nullptr);
     EXPECT_NE(b->parent(), &a);
     waitMs(1100);
-    EXPECT_TRUE(fish->visible);
+    EXPECT_TRUE(fish->visible());
     EXPECT_FALSE(a.isEating());
     waitMs(1500);
-    EXPECT_NEAR(fish->x, home.x, 1e-6);
-    EXPECT_NEAR(fish->y, home.y, 1e-6);
+    EXPECT_NEAR(fish->x(), home.x, 1e-6);
+    EXPECT_NEAR(fish->y(), home.y, 1e-6);
   }
 }
 
 TEST_F(ShowTest, TheSealJugglesABallWithItsThreeHitsAndGivesItBackAboveWhereItWasHanded) {
   auto b = ballOn(*seal, {-82, -40}, 2);
   ASSERT_EQ(b->parent(), seal.get());
-  EXPECT_FALSE(b->visible);
+  EXPECT_FALSE(b->visible());
   EXPECT_EQ(seal->currentFrame(), byg::HaiBao::JUGGLE);
   EXPECT_EQ(seal->ballType, 2);
   // The ball picture inside the trick shows the kind that was given.
@@ -67,11 +67,11 @@ TEST_F(ShowTest, TheSealJugglesABallWithItsThreeHitsAndGivesItBackAboveWhereItWa
   EXPECT_EQ(soundFrames(*seal, byg::HaiBao::FX_HIT_BALL), (std::vector<int>{8, 26, 47}));
   EXPECT_EQ(seal->currentFrame(), 1);
   EXPECT_FALSE(app::sound::SoundCtrller::getInstance()->isPlaying(byg::HaiBao::FX_HIT_BALL));
-  EXPECT_TRUE(b->visible);
+  EXPECT_TRUE(b->visible());
   EXPECT_NE(b->parent(), seal.get());
   // Let go 50 right and 200 up of where it was handed over: above the water, or into the pool.
   if (b->parent() == pool) {
-    EXPECT_NEAR(b->x, std::clamp(handed.x + 50, -1124.0, 1470.0), 1e-6);
+    EXPECT_NEAR(b->x(), std::clamp(handed.x + 50, -1124.0, 1470.0), 1e-6);
   }
   EXPECT_TRUE(medal());
 }
@@ -83,7 +83,7 @@ TEST_F(ShowTest, TheDolphinJugglesSpinsAHoopAndJumpsEachWithItsSounds) {
   EXPECT_EQ(soundFrames(*dolphin, byg::HaiTun::FX_HIT_BALL), (std::vector<int>{10, 37, 56}));
   EXPECT_EQ(dolphin->currentFrame(), 1);
   ASSERT_EQ(b->parent(), pool);  // back where it was handed over: into the water
-  EXPECT_NEAR(b->x, handed.x, 1e-6);
+  EXPECT_NEAR(b->x(), handed.x, 1e-6);
   EXPECT_TRUE(medal());
 
   auto hoop = make<byg::HuLaQuan>("ui.biaoyanguan::HuLaQuan2");
@@ -95,7 +95,7 @@ TEST_F(ShowTest, TheDolphinJugglesSpinsAHoopAndJumpsEachWithItsSounds) {
   untilIdle(*dolphin);
   EXPECT_FALSE(app::sound::SoundCtrller::getInstance()->isPlaying(byg::HaiTun::FX_HU_LA_QUAN));
   EXPECT_EQ(hoop->parent(), pool);
-  EXPECT_TRUE(hoop->visible);
+  EXPECT_TRUE(hoop->visible());
 
   dolphin->doAction(engine::base::InteractiveObj::action("zuanQuan"));
   EXPECT_EQ(soundFrames(*dolphin, byg::HaiTun::FX_RU_SHUI), std::vector<int>{46});
