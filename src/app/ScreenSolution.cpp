@@ -84,4 +84,8 @@ void ScreenSolution::fit(platform::DisplayObject& view) const {
   view.setY(yOffset);
 }
 
+double ScreenSolution::designDistance(const platform::Point& a, const platform::Point& b) const {
+  return platform::Point::distance(a, b) / (scale > 0 ? scale : 1);
+}
+
 }  // namespace app

@@ -39,6 +39,9 @@ class ScreenSolution {
 
   // Fits a screen or panel to the design box: scale and centring offsets.
   void fit(platform::DisplayObject& view) const;
+  // How many design units lie between two stage points (the same on every screen; a fit
+  // scale not above 0 counts as 1). Taps measure their slip with it.
+  double designDistance(const platform::Point& a, const platform::Point& b) const;
 
   double sw = 1920, sh = 1080;
   double curW = 1920, curH = 1080;

@@ -42,7 +42,7 @@ void HaiDaoChuanEntrance::onUp(platform::Event& e) {
   auto* pe = dynamic_cast<platform::PointerEvent*>(&e);
   platform::Point pt = pe ? pe->stagePoint() : platform::Point{};
   if (platform::Clock::instance().timer() - press_->time > TAP_MS) return;
-  if (platform::Point::distance(pt, press_->pt) > TAP_DISTANCE / app::ScreenSolution::getInstance()->scale) return;
+  if (app::ScreenSolution::getInstance()->designDistance(pt, press_->pt) > TAP_UNITS) return;
   press_.reset();
   if (!shown()) return;
   app::ExEvent enter("EnterStore", app::makePayload({{"store", PLACE}}), true);

@@ -16,7 +16,7 @@ class HaiDaoChuanEntrance : public engine::base::DropContainer, public engine::g
   static constexpr const char* CLASS_NAME = "ui.shiwai::HaiDaoChuanEntrance";
   static constexpr const char* PLACE = "haidaochuan";
   static constexpr double TAP_MS = 800;
-  static constexpr double TAP_DISTANCE = 50;
+  static constexpr double TAP_UNITS = 50;  // design units, as the doors measure
   static constexpr double DECK_Y = 24;
   // The deck: a character whose valid rectangle's centre lies here is taken.
   static constexpr double DECK_LEFT = -433, DECK_RIGHT = 472, DECK_TOP = 15, DECK_BOTTOM = 323;

@@ -27,10 +27,7 @@ void EntranceTap::press(const platform::Event& e) {
 
 bool EntranceTap::isTap(const platform::Event& e) const {
   if (!id_ || idOf(e) != *id_) return false;
-  // Measured in design units, so the limit is the same on every screen.
-  double scale = app::ScreenSolution::getInstance()->scale;
-  if (scale <= 0) scale = 1;
-  return platform::Point::distance(stagePointOf(e), point_) / scale < TAP_UNITS;
+  return app::ScreenSolution::getInstance()->designDistance(stagePointOf(e), point_) < TAP_UNITS;
 }
 
 void EntranceTap::listen(platform::DisplayObject& target, std::function<void()> onTap) {

@@ -30,7 +30,7 @@ void LuDeng::onUp(platform::Event& e) {
   auto* pe = dynamic_cast<platform::PointerEvent*>(&e);
   platform::Point pt = pe ? pe->stagePoint() : platform::Point{};
   bool quick = platform::Clock::instance().timer() - press_->time < TAP_MS;
-  bool near = platform::Point::distance(pt, press_->pt) < TAP_DISTANCE * app::ScreenSolution::getInstance()->scale;
+  bool near = app::ScreenSolution::getInstance()->designDistance(pt, press_->pt) < TAP_DISTANCE;
   press_.reset();
   if (!quick || !near) return;
   isLightOn = !isLightOn;

@@ -26,6 +26,20 @@ class BoatTest : public SeaTest {
     showFloorX(game_->floor()->globalToLocal(boat_->localToGlobal({0, 0})).x);
   }
   Point deck() const { return boat_->localToGlobal({0, 200}); }
+  // Slips of 48, 52 and 160 design units on a screen of w by h: only the first enters.
+  void tapLimitOn(int w, int h) {
+    makeStage(w, h);
+    startShown(true);
+    const double scale = app::ScreenSolution::getInstance()->scale;
+    auto spy = std::make_shared<EnterSpy>();
+    sea_->addEventListener("EnterStore", platform::EventListener(spy.get(), &EnterSpy::on));
+    Point d = deck();
+    for (double units : {48.0, 52.0, 160.0}) {
+      SCOPED_TRACE(std::to_string(units) + " units");
+      script("down 3 " + at(d) + "\nup 3 " + at(Point{d.x + units * scale, d.y}));
+      EXPECT_EQ(spy->count, 1);
+    }
+  }
 };
 
 TEST_F(BoatTest, BeforeTheRevealTheBerthIsEmptyAndIgnoresTapsAndCharacters) {
@@ -80,6 +94,11 @@ TEST_F(BoatTest, OnlyAQuickShortTapEntersTheShip) {
   script("down 4 " + at(d) + "\nup 5 " + at(d) + "\nup 4 " + at(d));
   EXPECT_EQ(spy->count, expected + 1);
 }
+
+// A slip of 48 design units still enters, 52 does not, whatever the screen: a pixel of a
+// half-size screen is two units, one of a larger screen three quarters of one.
+TEST_F(BoatTest, TheTapLimitIsFiftyDesignUnitsOnAHalfSizeScreen) { tapLimitOn(960, 540); }
+TEST_F(BoatTest, TheTapLimitIsFiftyDesignUnitsOnALargeScreen) { tapLimitOn(2560, 1440); }
 
 TEST_F(BoatTest, ATapOnTheShownShipTakesThePlayerAboard) {
   startShown(false);
