@@ -15,12 +15,11 @@ using engine::vo::TouchedPointItem;
 using platform::Point;
 using platform::Rectangle;
 
-void HolderFixture::addHolder(const char* name, bool below) {
+void HolderFixture::addHolder(const char* name, Nested nested) {
   holder_ = platform::make<platform::Sprite>();
   holder_->name = name;
-  if (below) addChildAt(holder_, 0);
-  else addChild(holder_);
-  addChildContainer(*holder_);
+  addChild(holder_);
+  if (nested == Nested::Searched) addChildContainer(*holder_);
 }
 
 // ---- checkout counter ----
@@ -37,7 +36,6 @@ void CashCenter::constructed() {
   addChildAt(person_, 0);
   addChild(items_);
   addChildContainer(*person_);
-  addChildContainer(*items_);
 }
 
 bool CashCenter::canAcceptItem(const TouchedPointItem& item) {

@@ -9,20 +9,21 @@
 
 namespace world::shangdian {
 
-// A plain holder above (or below) a fixture's art, searched for nested targets (a plate on a
-// table, a character behind the counter) before the fixture itself.
+// A plain holder above a fixture's art. Only a seat's holder is searched for nested targets
+// (the character on it) before the fixture; things standing on a table or a shelf are not
+// asked, so what is let go over a plate on a table goes to the table.
 class HolderFixture : public engine::base::DropContainer {
  public:
   platform::Sprite& holder() { return *holder_; }
 
  protected:
-  // `below` puts the holder under the art instead of above it.
-  void addHolder(const char* name, bool below = false);
+  enum class Nested { Searched, NotAsked };
+  void addHolder(const char* name, Nested nested);
   std::shared_ptr<platform::Sprite> holder_;
 };
 
-// Checkout counter: characters step into the cashier's place behind it; other things stand on
-// its top. The register is part of its art.
+// Checkout counter: characters step into the cashier's place behind it (the cashier is asked
+// first); other things stand on its top and are not asked. The register is part of its art.
 class CashCenter : public engine::base::DropContainer {
  public:
   static constexpr const char* CLASS_NAME = "ui.shangdian::CashCenter";
@@ -48,7 +49,7 @@ class Chair : public HolderFixture {
   static constexpr double PUSH_OUT = 50;
 
   Chair();
-  void constructed() override { addHolder("personContainer"); }
+  void constructed() override { addHolder("personContainer", Nested::Searched); }
   bool canAcceptItem(const engine::vo::TouchedPointItem& item) override;
   void handleDrop(engine::vo::TouchedPointItem& item) override;
 };
@@ -60,7 +61,7 @@ class Desk : public HolderFixture {
   static constexpr double DEPTH_SHORTER = 50;
 
   Desk();
-  void constructed() override { addHolder("itemContainer"); }
+  void constructed() override { addHolder("itemContainer", Nested::NotAsked); }
   bool canAcceptItem(const engine::vo::TouchedPointItem& item) override;
   void handleDrop(engine::vo::TouchedPointItem& item) override;
   // Sets a thing on the table where it stands on the screen (the shop's set-up).

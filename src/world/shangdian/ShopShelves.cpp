@@ -53,7 +53,7 @@ void FoodHuoJia::handleDrop(TouchedPointItem& item) {
 FrontHuoJia::FrontHuoJia() { disacceptableList = thingsOnly(); }
 
 void FrontHuoJia::constructed() {
-  addHolder("itemContainer");
+  addHolder("itemContainer", Nested::NotAsked);
   for (const char* n : {"food1", "food2", "food3"}) {
     if (auto* f = getChildByName(n)) engine::base::moveInto(*holder_, *f);
     else app::log(this, std::string("no dish ") + n + " on the front shelf");

@@ -61,10 +61,6 @@ TEST_F(ShopTest, EachFixtureTakesAndRefusesByItsZoneAndKind) {
       {"huoJia", "", 0, {-100, 193}, true, 193, ANY},
       {"huoJia", "", 0, {-100, 197}, false, ANY, ANY},
       {"huoJia", "", 7, {0, 100}, false, ANY, ANY},
-      // the plate on the first table, as a target
-      {"panZi", "itemContainer", 0, {20, 0}, true, 0, ANY},
-      {"panZi", "itemContainer", 0, {80, 0}, false, ANY, ANY},
-      {"panZi", "itemContainer", 0, {20, 20}, false, ANY, ANY},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(std::string(c.fixture) + " " + (c.person ? "character" : "thing") + " at " + pt(c.at));
@@ -92,6 +88,51 @@ TEST_F(ShopTest, EachFixtureTakesAndRefusesByItsZoneAndKind) {
     }
     if (obj->parent()) obj->parent()->removeChild(obj.get());
     if (c.person) tray()->addPerson(person(c.person));
+  }
+}
+
+// Things standing on a table, on the counter or on the front shelf are not asked for drops:
+// what is let go over the plate on its table goes to the table. Standing in the room, the
+// plate takes by its own zone.
+TEST_F(ShopTest, APlateOnATableIsNotAskedButOneInTheRoomTakesByItsZone) {
+  auto& desk = get<world::shangdian::Desk>("desk1");
+  auto plate = std::static_pointer_cast<world::shangdian::PanZi>(get("panZi").self());
+  auto spy = std::make_shared<Spy>();
+  letGo(spy, *plate, {20, 0});
+  waitMs(2500);
+  EXPECT_EQ(spy->parent(), &desk.holder());
+  EXPECT_EQ(plate->itemContainer().numChildren(), 0);
+
+  // The same on the counter's top and the front shelf: the fixture takes it, not the plate.
+  for (const char* fixture : {"cashCenter", "frontHuoJia"}) {
+    SCOPED_TRACE(fixture);
+    auto& f = get<platform::DisplayObjectContainer>(fixture);
+    letGo(plate, f, fixture == std::string("cashCenter") ? Point{100, 60} : Point{-300, 0});
+    waitMs(2500);
+    auto* holder = f.getChildByName("itemContainer");
+    ASSERT_EQ(plate->parent(), holder);
+    auto other = std::make_shared<Spy>();
+    letGo(other, *plate, {0, -10});
+    waitMs(2500);
+    EXPECT_EQ(other->parent(), holder);
+    EXPECT_EQ(plate->itemContainer().numChildren(), 0);
+    if (other->parent()) other->parent()->removeChild(other.get());
+  }
+
+  // Just above the room's floor: a short fall, so it lands whole.
+  letGo(plate, inside(), {1500, 500});
+  waitMs(2500);
+  ASSERT_EQ(plate->parent(), &inside());
+  for (auto [at, taken] : {std::pair{Point{20, 0}, true}, {Point{80, 0}, false}, {Point{20, 20}, false}}) {
+    SCOPED_TRACE(pt(at));
+    auto thing = std::make_shared<Spy>();
+    letGo(thing, *plate, at);
+    waitMs(2500);
+    EXPECT_EQ(thing->parent() == &plate->itemContainer(), taken);
+    if (taken) {
+      EXPECT_NEAR(bottomIn(*thing, *plate), 0, 1e-6);
+    }
+    if (thing->parent()) thing->parent()->removeChild(thing.get());
   }
 }
 

@@ -30,6 +30,9 @@ class TablewareTest : public ShopTest {
 TEST_F(TablewareTest, AnEmptyPlateFallingFarBreaksAndAFullOneLandsWhole) {
   auto p = plate();
   p->createBornInfo();  // picked up from the table once
+  // Set down in the room: standing on its table it would not be asked for the cake.
+  letGo(p, inside(), LOW);
+  waitMs(2500);
   auto cake = make<world::shangdian::Cake>("ui.shangdian::Cake1");
   letGo(cake, *p, {20, 0});
   waitMs(500);
