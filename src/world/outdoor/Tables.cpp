@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/Constant.h"
-#include "app/Log.h"
 #include "engine/base/InteractiveObj.h"
 #include "engine/base/Reparent.h"
 #include "engine/vo/SortChildren.h"
@@ -41,6 +40,8 @@ double DeskC::settleBy(double cx, double bottom) const {
   return std::max(0.0, edge - (bottom - 30));
 }
 
+void DeskC::addItem(platform::DisplayObject& item) { engine::base::moveInto(*this, item); }
+
 void DeskC::handleDrop(engine::vo::TouchedPointItem& item) {
   auto view = item.view;
   if (!view) return;
@@ -76,14 +77,17 @@ void Disk::handleDrop(engine::vo::TouchedPointItem& item) {
   engine::vo::SortChildren::sort(*container_, view.get());
 }
 
-bool Disk::canBreakup() { return container_->numChildren() == 0; }
+void Disk::onEnterFrame(platform::Event& e) {
+  breakage_.follow(propsVo);
+  InteractiveContainer::onEnterFrame(e);
+}
+
+bool Disk::canBreakup() { return container_->numChildren() == 0 && breakage_.ready(this); }
 
 void Disk::breakup() {
+  if (!canBreakup()) return;
   InteractiveObj::breakup();
-  // The shards belong to the shop's plates; until they exist the dish is used up whole and
-  // comes back home.
-  app::log(this, "broken; comes back home");
-  reborn();
+  breakage_.breakNow(*this);
 }
 
 }  // namespace world::outdoor

@@ -1,11 +1,12 @@
 #pragma once
 // Things set down on the beach's table top, and the dish that holds food and breaks when it
-// falls empty from high up.
+// falls empty from high up, into the shop's dish shards.
 #include <memory>
 
 #include "engine/base/DropContainer.h"
 #include "engine/base/InteractiveContainer.h"
 #include "engine/vo/Eclipse.h"
+#include "world/shangdian/Tableware.h"
 
 namespace world::outdoor {
 
@@ -20,6 +21,9 @@ class DeskC : public engine::base::DropContainer {
   void handleDrop(engine::vo::TouchedPointItem& item) override;
   // How far down a thing whose drawn bottom is at `bottom` and centre at `cx` settles.
   double settleBy(double cx, double bottom) const;
+  // Sets a thing on the table where it stands on the screen (the scene's set-up), so that it is
+  // asked for drops before the table and comes home above the table's picture.
+  void addItem(platform::DisplayObject& item);
 
  private:
   engine::vo::Eclipse top_{{-3, 5}, 145, 39};
@@ -35,10 +39,12 @@ class Disk : public engine::base::InteractiveContainer {
   void handleDrop(engine::vo::TouchedPointItem& item) override;
   bool canBreakup() override;
   void breakup() override;
+  void onEnterFrame(platform::Event& e) override;
   platform::Sprite& holder() { return *container_; }
 
  private:
   std::shared_ptr<platform::Sprite> container_;
+  world::shangdian::Breakage breakage_{world::shangdian::BrokenPlante::CLASS_NAME, world::shangdian::BrokenPlante::DISH};
 };
 
 }  // namespace world::outdoor

@@ -6,6 +6,7 @@
 #include "app/rewards/CaiDanController.h"
 #include "engine/base/InteractiveObj.h"
 #include "platform/timeline/ClassRegistry.h"
+#include "world/outdoor/Tables.h"
 
 namespace world::outdoor {
 
@@ -38,6 +39,10 @@ void Tambrila::initUI() {
   if (!bgs.strips.empty()) bgLayer->addChild(bgs.strips.front().view);
   placeSwitcher();
   addEventListener("YeZiDrop", platform::EventListener(this, &Tambrila::onYeZiDrop));
+  // The dish stands on the table top: it belongs to the table, or coming home it would be
+  // sorted behind the table's picture.
+  auto* table = dynamic_cast<DeskC*>(container->getChildByName("deskC"));
+  if (auto* dish = container->getChildByName("disk"); table && dish) table->addItem(*dish);
 }
 
 void Tambrila::update() {

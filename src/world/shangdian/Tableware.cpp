@@ -25,24 +25,37 @@ void BrokenItem::reborn() {
   if (whole) whole->reborn();
 }
 
-std::shared_ptr<BrokenItem> makeShards(const char* cls, int frame, const platform::Object* forWhom) {
-  auto shards = platform::ClassRegistry::instance().create<BrokenItem>(cls);
-  if (!shards) {
-    app::log(forWhom, "no shards", cls, "; it lands whole");
-    return nullptr;
-  }
-  shards->gotoAndStop(frame);
-  Rectangle b = shards->getBounds(shards.get());
-  if (b.isEmpty()) {
-    app::log(forWhom, "the shards", cls, "show nothing; it lands whole");
-    return nullptr;
-  }
-  return shards;
+void Breakage::follow(const std::vector<engine::vo::PropVo>& motions) {
+  landing_.reset();
+  for (auto& m : motions)
+    if (m.name == "y") {
+      landing_ = m.value;
+      return;
+    }
 }
 
-void breakInto(InteractiveObj& whole, std::shared_ptr<BrokenItem> shards, std::optional<double> landingY) {
+bool Breakage::ready(const platform::Object* forWhom) {
+  if (shards_) return true;
+  auto shards = platform::ClassRegistry::instance().create<BrokenItem>(class_);
+  if (!shards) {
+    app::log(forWhom, "no shards", class_, "; it lands whole");
+    return false;
+  }
+  shards->gotoAndStop(frame_);
+  Rectangle b = shards->getBounds(shards.get());
+  if (b.isEmpty()) {
+    app::log(forWhom, "the shards", class_, "show nothing; it lands whole");
+    return false;
+  }
+  shards_ = std::move(shards);
+  return true;
+}
+
+bool Breakage::breakNow(InteractiveObj& whole) {
   auto* p = whole.parent();
-  if (!p || !shards) return;
+  if (!p || !ready(&whole)) return false;
+  auto shards = std::move(shards_);
+  shards_.reset();
   auto keep = whole.sharedAs<InteractiveObj>();
   auto keepParent = p->self();
   // The whole thing comes home when the shards are thrown away, even if it was never picked up.
@@ -50,17 +63,12 @@ void breakInto(InteractiveObj& whole, std::shared_ptr<BrokenItem> shards, std::o
   whole.stopMove();
   // On the line where the fall ends: the step that breaks it has already passed below it.
   shards->setX(whole.x());
-  shards->setY(landingY.value_or(whole.y()));
+  shards->setY(landing_.value_or(whole.y()));
   shards->view = keep;
   p->addChildAt(shards, p->getChildIndex(&whole));
   p->removeChild(&whole);
   engine::vo::SortChildren::sort(*p, shards.get());
-}
-
-std::optional<double> fallTarget(const std::vector<engine::vo::PropVo>& motions) {
-  for (auto& m : motions)
-    if (m.name == "y") return m.value;
-  return std::nullopt;
+  return true;
 }
 
 // ---- plate ----
@@ -85,41 +93,29 @@ void PanZi::handleDrop(TouchedPointItem& item) {
 }
 
 void PanZi::onEnterFrame(platform::Event& e) {
-  landing_ = fallTarget(propsVo);
+  breakage_.follow(propsVo);
   InteractiveContainer::onEnterFrame(e);
 }
 
-bool PanZi::canBreakup() {
-  if (items_->numChildren() > 0) return false;
-  if (!shards_) shards_ = makeShards(BrokenPlante::CLASS_NAME, BrokenPlante::PLATE, this);
-  return shards_ != nullptr;
-}
+bool PanZi::canBreakup() { return items_->numChildren() == 0 && breakage_.ready(this); }
 
 void PanZi::breakup() {
-  if (!shards_ && !canBreakup()) return;
+  if (!canBreakup()) return;
   InteractiveObj::breakup();
-  breakInto(*this, std::move(shards_), landing_);
-  shards_.reset();
+  breakage_.breakNow(*this);
 }
 
 // ---- cup ----
 
 void Cup::onEnterFrame(platform::Event& e) {
-  landing_ = fallTarget(propsVo);
+  breakage_.follow(propsVo);
   FoodItem::onEnterFrame(e);
 }
 
-bool Cup::canBreakup() {
-  if (!shards_) shards_ = makeShards(BrokenCup::CLASS_NAME, 1, this);
-  return shards_ != nullptr;
-}
+bool Cup::canBreakup() { return breakage_.ready(this); }
 
-void Cup::breakup() {
-  // A cup breaks without the breaking sound.
-  if (!shards_ && !canBreakup()) return;
-  breakInto(*this, std::move(shards_), landing_);
-  shards_.reset();
-}
+// A cup breaks without the breaking sound.
+void Cup::breakup() { breakage_.breakNow(*this); }
 
 // ---- seasoning bottle ----
 

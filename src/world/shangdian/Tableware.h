@@ -33,15 +33,28 @@ class BrokenCup : public BrokenItem {
   static constexpr const char* CLASS_NAME = "ui.shangdian::BrokenCup";
 };
 
-// Shards of a library class on a frame, or none (with a trace) when they cannot be made or
-// would show nothing: a thing that cannot leave visible shards does not break.
-std::shared_ptr<BrokenItem> makeShards(const char* cls, int frame, const platform::Object* forWhom);
-// Puts the shards where `whole` lands (at `landingY` in its parent, or where it stands),
-// takes `whole` off the scene and depth-sorts the parent.
-void breakInto(engine::base::InteractiveObj& whole, std::shared_ptr<BrokenItem> shards,
-               std::optional<double> landingY);
-// Where the first pending fall of a motion queue ends.
-std::optional<double> fallTarget(const std::vector<engine::vo::PropVo>& motions);
+// How a thing breaks when a long fall ends: the shards that it leaves (made when it is first
+// asked, so that a thing that cannot leave visible shards lands whole, with a trace) are put
+// where its fall ends, and it goes off the scene until they are thrown away. The plate, the
+// cup and the beach's dish each keep one.
+class Breakage {
+ public:
+  Breakage(const char* shardsClass, int frame) : class_(shardsClass), frame_(frame) {}
+  // Each frame, before the thing's motions step: where its pending fall ends.
+  void follow(const std::vector<engine::vo::PropVo>& motions);
+  // Whether the shards can be made.
+  bool ready(const platform::Object* forWhom);
+  // Puts the shards in the thing's place in its parent, with the thing as the whole that they
+  // stand for, takes the thing off the scene and depth-sorts the parent. False when no shards
+  // can be made or the thing stands nowhere.
+  bool breakNow(engine::base::InteractiveObj& whole);
+
+ private:
+  const char* class_;
+  int frame_;
+  std::shared_ptr<BrokenItem> shards_;
+  std::optional<double> landing_;
+};
 
 class PanZi : public engine::base::InteractiveContainer {
  public:
@@ -59,8 +72,7 @@ class PanZi : public engine::base::InteractiveContainer {
 
  private:
   std::shared_ptr<platform::Sprite> items_;
-  std::shared_ptr<BrokenItem> shards_;
-  std::optional<double> landing_;
+  Breakage breakage_{BrokenPlante::CLASS_NAME, BrokenPlante::PLATE};
 };
 
 class Cup : public engine::base::FoodItem {
@@ -72,8 +84,7 @@ class Cup : public engine::base::FoodItem {
   void onEnterFrame(platform::Event& e) override;
 
  private:
-  std::shared_ptr<BrokenItem> shards_;
-  std::optional<double> landing_;
+  Breakage breakage_{BrokenCup::CLASS_NAME, 1};
 };
 
 class TiaoWeiPing : public engine::base::InteractiveObj {

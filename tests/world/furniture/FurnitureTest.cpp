@@ -12,6 +12,7 @@
 #include "world/outdoor/ShaoKaoFood.h"
 #include "world/outdoor/StallTent.h"
 #include "world/outdoor/Tables.h"
+#include "world/shangdian/Tableware.h"
 
 using app::Constant;
 using engine::base::InteractiveObj;
@@ -102,13 +103,17 @@ class FurnitureTest : public BeachTest {
     return r;
   }
   void settle() { waitMs(1500); }
+  // The dish, which the scene sets on the table top.
+  world::outdoor::Disk* dish() const {
+    auto* table = fixture<world::outdoor::DeskC>("deskC");
+    return table ? dynamic_cast<world::outdoor::Disk*>(table->getChildByName("disk")) : nullptr;
+  }
 };
 
 TEST_F(FurnitureTest, EachZoneTakesAndRefusesByItsTable) {
   // The dish on the table would take what is let go over it first.
-  auto* dish = fixture<platform::DisplayObject>("disk");
-  ASSERT_TRUE(dish);
-  dish->parent()->removeChild(dish);
+  ASSERT_TRUE(dish());
+  dish()->parent()->removeChild(dish());
   for (auto& c : ZONES) {
     SCOPED_TRACE(testing::Message() << c.fixture << " at " << c.x << "," << c.y);
     auto* f = fixture<platform::DisplayObjectContainer>(c.fixture);
@@ -255,7 +260,7 @@ TEST_F(FurnitureTest, BasketsCrateAndTableSettleWhatTheyTake) {
   EXPECT_DOUBLE_EQ(table->settleBy(0, 0), 0);
   EXPECT_DOUBLE_EQ(table->settleBy(0, 40), 0);
   EXPECT_TRUE(std::isfinite(table->settleBy(-400, -20)));
-  if (auto* dish = game_->floor()->container->getChildByName("disk")) dish->parent()->removeChild(dish);
+  if (auto* d = dish()) d->parent()->removeChild(d);
   auto cup = std::make_shared<Spy>();
   releaseAt(cup, *table, {0, -15});
   settle();
@@ -320,9 +325,9 @@ TEST_F(FurnitureTest, TheThreeFriendsInTheTentStartTheCampfirePartyEachTimeOneMo
 }
 
 TEST_F(FurnitureTest, DishHoldsFoodAndBreaksOnlyEmpty) {
-  auto* dish = fixture<world::outdoor::Disk>("disk");
+  auto* dish = this->dish();
   ASSERT_TRUE(dish);
-  showOnScreen(*dish);
+  showOnScreen(*dish->parent());
   EXPECT_EQ(dish->type, 0);
   EXPECT_TRUE(dish->canBreakup());
   auto food = std::make_shared<SpyFood>();
@@ -331,12 +336,13 @@ TEST_F(FurnitureTest, DishHoldsFoodAndBreaksOnlyEmpty) {
   EXPECT_FALSE(dish->canBreakup());
 }
 
-TEST_F(FurnitureTest, AnEmptyDishFallingFarBreaksAndComesBackWhole) {
-  auto* d = fixture<world::outdoor::Disk>("disk");
+TEST_F(FurnitureTest, AnEmptyDishFallingFarLeavesDishShardsAndComesHomeWhenTheyAreThrownAway) {
+  auto* d = dish();
   ASSERT_TRUE(d);
-  showOnScreen(*d);
+  showOnScreen(*d->parent());
   auto dish = std::static_pointer_cast<world::outdoor::Disk>(d->self());
   auto* home = dish->parent();
+  EXPECT_EQ(home, fixture("deskC"));  // on the table, drawn above its picture when it comes home
   Point born{dish->x(), dish->y()};
   dish->createBornInfo();
   int broken = soundCount("FX_ITEM_BROKEN");
@@ -345,10 +351,32 @@ TEST_F(FurnitureTest, AnEmptyDishFallingFarBreaksAndComesBackWhole) {
   dish->moveByAndRelease({0, 0});
   waitMs(3000);
   EXPECT_EQ(soundCount("FX_ITEM_BROKEN"), broken + 1);
+  EXPECT_EQ(dish->parent(), nullptr);
+  // The shop's broken plate on its dish frame lies where the dish landed, standing for it.
+  std::shared_ptr<world::shangdian::BrokenPlante> shards;
+  for (auto& c : ground().children())
+    if (auto s = std::dynamic_pointer_cast<world::shangdian::BrokenPlante>(c)) shards = s;
+  ASSERT_TRUE(shards);
+  EXPECT_EQ(shards->currentFrame(), world::shangdian::BrokenPlante::DISH);
+  EXPECT_EQ(shards->view, dish);
+  EXPECT_TRUE(shards->visible());
+  waitMs(3000);
+  EXPECT_EQ(dish->parent(), nullptr);  // still broken: nothing brings it back but its shards
+
+  // Thrown into the beach's bin, the shards vanish and the dish is home 1000 ms later.
+  auto* bin = fixture("bin1");
+  ASSERT_TRUE(bin);
+  showOnScreen(*bin);
+  putAt(shards, *bin, {0, -40});
+  shards->moveByAndRelease({0, 0});
+  waitMs(600);
+  EXPECT_EQ(shards->parent(), nullptr);
+  EXPECT_FALSE(shards->view);
   EXPECT_EQ(dish->parent(), home);
+  waitMs(2500);
+  EXPECT_TRUE(dish->visible());
   EXPECT_DOUBLE_EQ(dish->x(), born.x);
   EXPECT_DOUBLE_EQ(dish->y(), born.y);
-  EXPECT_TRUE(dish->visible());
 }
 
 TEST_F(FurnitureTest, CharactersOneAndFourStartAtTheirFixturesOnlyOnce) {
