@@ -21,10 +21,12 @@ void ViewAndSound::resetInstance() { slot().reset(); }
 
 ViewAndSound::ViewAndSound() { Ticker::getInstance()->addListener(&ViewAndSound::onTick, this); }
 
-void ViewAndSound::addItem(const std::shared_ptr<platform::DisplayObject>& view, const std::string& sound_id) {
+void ViewAndSound::addItem(const std::shared_ptr<platform::DisplayObject>& view, const std::string& sound_id,
+                           Heard heard) {
   Item& item = items_[sound_id];
   item.view = view;
   item.sound = sound_id;
+  item.heard = heard;
   item.soundOn = true;
   SoundCtrller::getInstance()->showFx(sound_id, 0);
 }
@@ -45,6 +47,10 @@ void ViewAndSound::onTick(Payload&) {
     auto view = item.view.lock();
     if (!view || !view->isOnStage()) {
       switchOff(item);
+      continue;
+    }
+    if (item.heard == Heard::InTree) {
+      switchOn(item);
       continue;
     }
     const platform::Rectangle screen = ss->getViewport(*view);

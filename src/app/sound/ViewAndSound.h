@@ -1,6 +1,7 @@
 #pragma once
 // Ties an endless effect to a view: every tick the sound runs only while the view is in the
-// display tree and overlaps the visible screen, and starts from the beginning when it returns.
+// display tree and (unless it is heard wherever it stands in its place) overlaps the visible
+// screen, and starts from the beginning when it returns.
 #include <map>
 #include <memory>
 #include <string>
@@ -16,8 +17,11 @@ class ViewAndSound : public platform::Object {
   static void resetInstance();
   ViewAndSound();
 
+  // Where the view must be for its sound to be heard.
+  enum class Heard { OnScreen, InTree };
   // A later view under the same id replaces the earlier one; the sound starts at once, endless.
-  void addItem(const std::shared_ptr<platform::DisplayObject>& view, const std::string& sound_id);
+  void addItem(const std::shared_ptr<platform::DisplayObject>& view, const std::string& sound_id,
+               Heard heard = Heard::OnScreen);
   void removeItem(const std::string& sound_id);
   bool soundOn(const std::string& sound_id) const;
 
@@ -26,6 +30,7 @@ class ViewAndSound : public platform::Object {
     std::weak_ptr<platform::DisplayObject> view;
     bool soundOn = false;
     std::string sound;
+    Heard heard = Heard::OnScreen;
   };
   void onTick(Payload&);
   void switchOff(Item& item);

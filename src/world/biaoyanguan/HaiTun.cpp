@@ -53,8 +53,9 @@ void HaiTun::handleDrop(engine::vo::TouchedPointItem& item) {
     takeToy(view, JUGGLE);
   } else if (auto* hoop = dynamic_cast<HuLaQuan*>(view.get())) {
     huLaQuanType = hoop->objType;
-    // The spin's whirr follows the dolphin: it is silent while the hall is not on the screen.
-    ViewAndSound::getInstance()->addItem(self(), FX_HU_LA_QUAN);
+    // The whirr sounds for the whole spin while the hall is shown, wherever it is scrolled to,
+    // and is silent while the hall is not shown (the spin waits then too).
+    ViewAndSound::getInstance()->addItem(self(), FX_HU_LA_QUAN, ViewAndSound::Heard::InTree);
     takeToy(view, HOOP);
   }
 }

@@ -1,6 +1,8 @@
 // The seal's and the dolphin's shows: eating, the toy tricks with their sounds on their frames
 // and the toy given back, the jump, the seal's own tricks on a quick tap, the show medal once,
-// and tricks (and their looping sound) waiting while the hall is not shown.
+// tricks (and their looping sound) waiting while the hall is not shown, and the hoop's whirr
+// heard for the whole spin wherever the hall is scrolled.
+#include "app/ScreenSolution.h"
 #include "app/sound/SoundCtrller.h"
 #include "platform/core/Clock.h"
 #include "world/showhall/ShowHallTest.h"
@@ -185,4 +187,27 @@ TEST_F(ShowTest, ATrickAndItsLoopingSoundWaitWhileTheHallIsNotShown) {
   untilIdle(*dolphin);
   EXPECT_FALSE(snd->isPlaying(byg::HaiTun::FX_HU_LA_QUAN));
   EXPECT_EQ(hoop->parent(), pool);
+}
+
+TEST_F(ShowTest, TheHoopWhirrSoundsForTheWholeSpinWhereverTheHallIsScrolled) {
+  auto hoop = make("ui.biaoyanguan::HuLaQuan1");
+  releaseAt(hoop, *dolphin, {11, -35});
+  ASSERT_EQ(dolphin->currentFrame(), byg::HaiTun::HOOP);
+  auto snd = app::sound::SoundCtrller::getInstance();
+  const int plays = soundCount(byg::HaiTun::FX_HU_LA_QUAN);
+  // Scrolled to the hall's left end, the dolphin is off the screen: the spin and its whirr go on.
+  auto* chair = fixture<platform::DisplayObject>("beautyC");
+  ASSERT_TRUE(chair);
+  scrollToShow(*chair);
+  auto screen = app::ScreenSolution::getInstance()->getViewport(*dolphin);
+  ASSERT_FALSE(screen.intersects(dolphin->getBounds(dolphin.get())));
+  for (int i = 0; i < 20; ++i) {
+    frames(1);
+    EXPECT_TRUE(snd->isPlaying(byg::HaiTun::FX_HU_LA_QUAN)) << "frame " << i;
+  }
+  EXPECT_EQ(soundCount(byg::HaiTun::FX_HU_LA_QUAN), plays);  // not cut and started again
+  ASSERT_NE(dolphin->trick(), nullptr);
+  untilIdle(*dolphin);
+  EXPECT_FALSE(snd->isPlaying(byg::HaiTun::FX_HU_LA_QUAN));
+  EXPECT_EQ(soundCount("stop", byg::HaiTun::FX_HU_LA_QUAN), 1);
 }
