@@ -21,6 +21,7 @@
 #include "app/ui/StartScene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"
+#include "platform/services/SoundService.h"
 #include "platform/services/SystemFacts.h"
 #include "platform/tween/Tween.h"
 
@@ -184,13 +185,13 @@ void MainApplication::onActive(Event& e) {
     if (curActivity) curActivity->onPause();
     snd->autoMute(true);
     Ticker::getInstance()->setPaused(true);
-    soundVolume = 0;
+    platform::SoundService::instance().setRootVolume(*this, 0);
   } else {
     snd->autoMute(false);
     Ticker::getInstance()->setPaused(false);
     hint::SoundHintController::getInstance()->reactive();
     if (curActivity) curActivity->onResume();
-    soundVolume = 1;
+    platform::SoundService::instance().setRootVolume(*this, 1);
   }
 }
 

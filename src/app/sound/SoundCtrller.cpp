@@ -2,6 +2,7 @@
 
 #include "app/sound/BgSound.h"
 #include "app/sound/FxSound.h"
+#include "platform/core/Log.h"
 
 namespace app::sound {
 
@@ -138,19 +139,19 @@ void SoundCtrller::applyVolumes() {
   for (auto& [id, fx] : fxList) fx->update();
 }
 
-void SoundCtrller::autoMute(bool b) {
-  isAutoMute = b;
+void SoundCtrller::setMute(bool& reason, const char* name, bool b) {
+  if (reason == b) return;
+  reason = b;
   applyVolumes();
+  // What a test reads to know the game went silent, and came back.
+  platform::EventLog::instance().record(
+      "sound", platform::Value{{"action", "mute"}, {"reason", name}, {"on", b}, {"music", bgVolume()}, {"effects", fxVolume()}});
 }
 
-void SoundCtrller::adMute(bool b) {
-  isAdMute = b;
-  applyVolumes();
-}
+void SoundCtrller::autoMute(bool b) { setMute(isAutoMute, "app", b); }
 
-void SoundCtrller::videoMute(bool b) {
-  isVideoMute = b;
-  applyVolumes();
-}
+void SoundCtrller::adMute(bool b) { setMute(isAdMute, "ad", b); }
+
+void SoundCtrller::videoMute(bool b) { setMute(isVideoMute, "video", b); }
 
 }  // namespace app::sound

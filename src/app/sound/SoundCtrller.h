@@ -36,7 +36,9 @@ class SoundCtrller : public platform::Object {
   void showMusic(const std::string& id);
   void changeBgMulti(double n);
 
-  // Mute reasons: the app in the background, a full-screen ad, a video.
+  // Mute reasons: the app in the background, a full-screen ad, a video. Each change is
+  // logged (kind "sound", action "mute": reason "app", "ad" or "video", on, and the music and
+  // effect volumes that follow).
   void autoMute(bool b);
   void adMute(bool b);
   void videoMute(bool b);
@@ -72,6 +74,7 @@ class SoundCtrller : public platform::Object {
   void onFxComplete(FxSound* fx);
   void playNextQueued();
   void applyVolumes();
+  void setMute(bool& reason, const char* name, bool b);
 
   std::map<std::string, std::shared_ptr<FxSound>> fxList;
   std::deque<Request> appendList;

@@ -3,11 +3,13 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Json.h"
 #include "platform/core/ListenerFaults.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -104,6 +106,20 @@ bool compare(const Value& found, const std::string& op, const std::string& want)
   if (op == "==") return text == want;
   if (op == "!=") return text != want;
   scriptError("operator " + op + " needs a number, found " + text);
+}
+
+// A log entry holds every field of `want` (numbers within 1e-6), whatever else it has.
+bool holdsFields(const Value& entry, const Value& want) {
+  for (auto& [key, value] : want.items()) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return false;
+    if (value.is_number() && it->is_number()) {
+      if (std::abs(it->get<double>() - value.get<double>()) > 1e-6) return false;
+    } else if (*it != value) {
+      return false;
+    }
+  }
+  return true;
 }
 }  // namespace
 
@@ -314,11 +330,17 @@ void ScriptRunner::runLine(const std::string& line) {
   } else if (cmd == "expect-log" || cmd == "expect-no-log") {
     std::string text = restAfter(line, 1);
     if (text.empty()) scriptError(cmd + " needs a text");
+    // A JSON object is matched field by field; any other text as a piece of the entry's JSON.
+    std::optional<Value> fields;
+    if (text.front() == '{') {
+      fields = Json::parse(text);
+      if (!fields || !fields->is_object()) scriptError(cmd + " with an object that does not parse: " + text);
+    }
     bool seen = false;
     for (auto& e : EventLog::instance().entries()) {
       Value v = e.fields;
       v["kind"] = e.kind;
-      if (v.dump().find(text) != std::string::npos) {
+      if (fields ? holdsFields(v, *fields) : v.dump().find(text) != std::string::npos) {
         seen = true;
         break;
       }

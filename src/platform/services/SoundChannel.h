@@ -45,6 +45,7 @@ class SoundChannel : public EventDispatcher {
   bool playing_ = false;
   double volume_ = 1, pan_ = 0;
   double endPosition_ = 0;
+  double told_ = 0;                  // the effective volume the backend was last told
   double sourceVolume_ = 1;          // a clip's effective sound volume when last looked at
   std::weak_ptr<Object> source_;     // the clip that played it, for its volume
 };

@@ -64,7 +64,16 @@ void SoundService::log(const char* action, const SoundChannel& c) {
                                              {"loops", c.loops()},
                                              {"offset", c.startOffset()},
                                              {"channel", c.play_},
-                                             {"group", c.group() == SoundChannel::Group::Clip ? "clip" : "code"}});
+                                             {"group", c.group() == SoundChannel::Group::Clip ? "clip" : "code"},
+                                             {"volume", c.told_}});
+}
+
+void SoundService::tell(SoundChannel& c) {
+  double v = effectiveVolume(c);
+  backend_->setVolume(c.play_, v, c.pan());
+  if (v == c.told_) return;
+  c.told_ = v;
+  log("volume", c);
 }
 
 SoundChannelPtr SoundService::play(const std::string& id, double startMs, int loops, double volume, double pan) {
@@ -90,13 +99,14 @@ SoundChannelPtr SoundService::start(SoundChannelPtr c, double volume, double pan
   }
   int play = nextPlay_++;
   double len = library_.lengthMs(id);
-  auto result = backend_->start(play, id, len, c->startOffset(), c->loops(), effectiveVolume(*c), c->pan());
+  c->told_ = effectiveVolume(*c);
+  auto result = backend_->start(play, id, len, c->startOffset(), c->loops(), c->told_, c->pan());
   if (result == SoundBackend::Start::Unavailable) {
     traceOnce("unavailable", std::string("the ") + backend_->name() + " cannot play; sounds go silent to the recorder");
     for (auto& [p, ch] : live_) ch->playing_ = false;  // the device took them along
     live_.clear();
     backend_ = std::make_unique<SoundRecorder>();
-    result = backend_->start(play, id, len, c->startOffset(), c->loops(), effectiveVolume(*c), c->pan());
+    result = backend_->start(play, id, len, c->startOffset(), c->loops(), c->told_, c->pan());
   }
   if (result != SoundBackend::Start::Ok) {
     traceOnce("failed\n" + id, "\"" + id + "\" could not start; it stays silent");
@@ -117,13 +127,20 @@ double SoundService::effectiveVolume(const SoundChannel& c) const {
 
 void SoundService::setMasterVolume(double v) {
   master_ = unitClamp(v);
-  for (auto& [p, c] : live_) backend_->setVolume(p, effectiveVolume(*c), c->pan());
+  for (auto& [p, c] : live_) tell(*c);
 }
 
 void SoundService::setClipVolume(double v) {
   clipGroup_ = unitClamp(v);
   for (auto& [p, c] : live_)
-    if (c->group() == SoundChannel::Group::Clip) backend_->setVolume(p, effectiveVolume(*c), c->pan());
+    if (c->group() == SoundChannel::Group::Clip) tell(*c);
+}
+
+void SoundService::setRootVolume(DisplayObject& root, double v) {
+  if (root.soundVolume == v) return;
+  root.soundVolume = v;
+  EventLog::instance().record("sound", Value{{"action", "root-volume"}, {"volume", v}});
+  followSources();
 }
 
 void SoundService::stopChannel(SoundChannel& c) {
@@ -137,7 +154,7 @@ void SoundService::stopChannel(SoundChannel& c) {
 }
 
 void SoundService::updateChannel(SoundChannel& c) {
-  if (live_.count(c.play_)) backend_->setVolume(c.play_, effectiveVolume(c), c.pan());
+  if (live_.count(c.play_)) tell(c);
 }
 
 double SoundService::positionOf(const SoundChannel& c) const {
@@ -149,7 +166,7 @@ void SoundService::stopAll() {
   for (auto& [p, c] : live) stopChannel(*c);
 }
 
-void SoundService::deliver() {
+void SoundService::followSources() {
   // A clip's sounds follow its soundVolume (the root mutes them all when the app goes away).
   for (auto& [p, c] : live_) {
     if (c->group() != SoundChannel::Group::Clip) continue;
@@ -159,9 +176,13 @@ void SoundService::deliver() {
     double v = obj->effectiveSoundVolume();
     if (v != c->sourceVolume_) {
       c->sourceVolume_ = v;
-      backend_->setVolume(p, effectiveVolume(*c), c->pan());
+      tell(*c);
     }
   }
+}
+
+void SoundService::deliver() {
+  followSources();
   std::vector<int> finished;
   backend_->takeFinished(finished);
   for (int p : finished) {

@@ -3,7 +3,10 @@
 // group volume covers the sounds that clips play from their timelines (which also follow
 // the clip's effective soundVolume). Channel ends are collected from the backend and
 // delivered as SOUND_COMPLETE before each frame, never from the audio thread. Every play,
-// stop and end is logged (EventLog kind "sound": action, id, loops, offset, channel).
+// stop and end, and every change of a play's effective volume, is logged (EventLog kind
+// "sound": action "play", "stop", "end" or "volume", id, loops, offset, channel, group and
+// volume, the effective volume that the device is told), and so is each change of the root's
+// sound volume (action "root-volume", volume).
 #include <map>
 #include <memory>
 #include <set>
@@ -42,6 +45,9 @@ class SoundService {
   double clipVolume() const { return clipGroup_; }
   // What the backend is told for a channel: its own volume, the master's and its group's.
   double effectiveVolume(const SoundChannel& c) const;
+  // Sets the sound volume of the root's display tree (the root mutes its clips' own sounds
+  // with it) and applies it to their playing sounds at once.
+  void setRootVolume(DisplayObject& root, double v);
 
   // A stream of pushed sound (a film's) on the current backend.
   std::unique_ptr<PcmSink> openPcm() { return backend_->openPcm(); }
@@ -73,6 +79,10 @@ class SoundService {
   SoundChannelPtr start(SoundChannelPtr c, double volume, double pan);
   void ensureLibrary();
   void log(const char* action, const SoundChannel& c);
+  // Tells the backend a live play's volume and pan, and logs a change of its volume.
+  void tell(SoundChannel& c);
+  // The clip sounds take their sources' current sound volumes.
+  void followSources();
   void traceOnce(const std::string& key, const std::string& text);
 
   SoundLibrary library_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/AppTest.h"
 #include "app/ScreenSolution.h"
 #include "app/Ticker.h"
@@ -151,6 +153,22 @@ TEST_F(SoundTest, MuteReasonsCombineAndUnmuteKeepsTheMusicGoing) {
   EXPECT_DOUBLE_EQ(volumeOf("FX_N_PARTY"), 1);
   EXPECT_DOUBLE_EQ(volumeOf("FX_CLICK"), 1);
   EXPECT_EQ(soundCount("play", SoundCtrller::MUSIC), 1);  // not restarted
+  // Each change of a reason is logged with the volumes that follow from all of them.
+  auto mutes = [] {
+    std::vector<std::string> out;
+    for (auto& e : platform::EventLog::instance().entries())
+      if (e.kind == "sound" && e.fields.value("action", "") == "mute") {
+        std::ostringstream line;
+        line << e.fields["reason"].get<std::string>() << (e.fields["on"].get<bool>() ? "+ " : "- ")
+             << e.fields["music"].get<double>() << " " << e.fields["effects"].get<double>();
+        out.push_back(line.str());
+      }
+    return out;
+  };
+  const std::vector<std::string> changes{"app+ 0 0", "ad+ 0 0", "app- 0 0", "video+ 0 0", "ad- 0 0", "video- 0.6 1"};
+  EXPECT_EQ(mutes(), changes);
+  snd->adMute(false);  // no change, no entry
+  EXPECT_EQ(mutes(), changes);
 
   snd->changeBgMulti(0.1);
   EXPECT_NEAR(musicVolume(), 0.06, 1e-12);

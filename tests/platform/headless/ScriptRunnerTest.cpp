@@ -75,6 +75,28 @@ frames 3
   EXPECT_EQ(run.root->frames, 3);
 }
 
+TEST(ScriptRunner, ALogExpectationWrittenAsAnObjectMatchesFieldByField) {
+  Script run;
+  ASSERT_EQ(run("start\n"), 0) << run.runner.failure();
+  EventLog::instance().record("sound", Value{{"action", "play"}, {"channel", 7}, {"id", "FX_CLICK"}, {"volume", 0.6}});
+  struct Case {
+    const char* line;
+    int code;
+  } cases[] = {
+      // fields in any order, others in between, numbers within 1e-6
+      {R"(expect-log {"volume": 0.6000000001, "id": "FX_CLICK"})", 0},
+      {R"(expect-log {"kind": "sound", "action": "play"})", 0},
+      {R"(expect-log {"id": "FX_CLICK", "volume": 0})", 1},
+      {R"(expect-log {"id": "FX_CLICK", "loops": 1})", 1},
+      {R"(expect-no-log {"id": "FX_CLICK", "volume": 1})", 0},
+      {R"(expect-no-log {"channel": 7})", 1},
+      {R"(expect-log {"id": )", 2},
+      // anything else is a piece of the entry's JSON
+      {R"(expect-log "id":"FX_CLICK")", 0},
+  };
+  for (auto& c : cases) EXPECT_EQ(run(c.line), c.code) << c.line << ": " << run.runner.failure();
+}
+
 TEST(ScriptRunner, WaitRunsWholeFramesOnTheVirtualClock) {
   Script run;
   ASSERT_EQ(run("start\nwait 1000\n"), 0) << run.runner.failure();

@@ -250,6 +250,41 @@ TEST_F(SoundServiceTest, MasterAndClipGroupVolumesReachPlayingSounds) {
   EXPECT_EQ(vol(muted), 1);
 }
 
+TEST_F(SoundServiceTest, TheLogCarriesEachPlaysVolumeAndEveryChangeOfIt) {
+  auto root = make<Sprite>();
+  auto clip = make<Sprite>();
+  root->addChild(clip);
+  auto code = sound().play("T250", 0, 1, 0.8);
+  auto fromClip = sound().playFromClip("T250", *clip);
+  sound().setMasterVolume(0.5);
+  code->setPan(0.5);        // the same volume: nothing to log
+  sound().setMasterVolume(0.5);
+  sound().setRootVolume(*root, 0);  // the clip's sound follows at once, not a frame later
+  sound().setRootVolume(*root, 0);
+  sound().setRootVolume(*root, 1);
+  code->stop();
+  struct Want {
+    const char* action;
+    int channel;  // 0: none
+    double volume;
+  } want[] = {{"play", code->playId(), 0.8},        {"play", fromClip->playId(), 1},
+              {"volume", code->playId(), 0.4},      {"volume", fromClip->playId(), 0.5},
+              {"root-volume", 0, 0},                {"volume", fromClip->playId(), 0},
+              {"root-volume", 0, 1},                {"volume", fromClip->playId(), 0.5},
+              {"stop", code->playId(), 0.4}};
+  auto log = soundLog();
+  ASSERT_EQ(log.size(), std::size(want));
+  for (size_t i = 0; i < log.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(log[i]["action"], want[i].action);
+    if (want[i].channel) {
+      EXPECT_EQ(log[i]["channel"], want[i].channel);
+    }
+    EXPECT_DOUBLE_EQ(log[i]["volume"].get<double>(), want[i].volume);
+  }
+  EXPECT_DOUBLE_EQ(root->soundVolume, 1);
+}
+
 TEST_F(SoundServiceTest, TimelineSoundsPlayInTheClipGroupAtTheClipsVolume) {
   ASSERT_TRUE(SymbolLibrary::instance().loadString(
       R"({"SoundTestClip": {"frames": 3, "actions": {"2": [{"sound": "T100"}], "3": [{"sound": "FX_NONE"}]}}})"));
