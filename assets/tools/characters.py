@@ -7,7 +7,7 @@ OUT = library_path("characters.json")
 
 # id: name, body colour, outline, shirt, head centre y, head radius, eyes y, mouth y, extra
 SKINS = {
-    1: ("Fox", "#90a4ae", "#37474f", "#4fc3f7", -130, 52, -140, -98, "elephant"),
+    1: ("Elephant", "#90a4ae", "#37474f", "#4fc3f7", -130, 52, -140, -98, "elephant"),
     2: ("Frog", "#43a047", "#1b5e20", "#ffeb3b", -130, 52, -140, -98, "frog"),
     3: ("Chick", "#fdd835", "#9e7c00", "#ec407a", -130, 52, -140, -98, "chick"),
     4: ("Piggy", "#f48fb1", "#a0456a", "#26c6da", -130, 52, -140, -98, "pig"),
@@ -17,15 +17,16 @@ SKINS = {
     8: ("Giraffe", "#d4c13a", "#7a6a10", "#ba68c8", -275, 42, -287, -251, "giraffe"),
     9: ("Monkey", "#8d6e63", "#4e342e", "#4db6ac", -110, 44, -134, -98, "monkey"),
     10: ("Lion", "#ef5350", "#8e1c1a", "#ffee58", -122, 46, -134, -98, "lion"),
-    11: ("Elephant", "#fafafa", "#757575", "#ff8a65", -122, 48, -134, -98, "rabbit"),
+    11: ("Rabbit", "#fafafa", "#757575", "#ff8a65", -122, 48, -134, -98, "rabbit"),
     12: ("Penguin", "#1e88e5", "#0d3c75", "#fafafa", -130, 48, -134, -98, "penguin"),
     13: ("Unicorn", "#ab47bc", "#5a1a66", "#ffd54f", -145, 55, -170, -98, "unicorn"),
 }
-# The names on the plates in Chinese (simplified, traditional).
+# The names on the plates in Chinese (simplified, traditional); in English, the first field of
+# SKINS. A plate shows the animal's name alone.
 NAMES_ZH = {
-    1: ("狐狸", "狐狸"), 2: ("青蛙", "青蛙"), 3: ("小鸡", "小雞"), 4: ("小猪", "小豬"),
+    1: ("大象", "大象"), 2: ("青蛙", "青蛙"), 3: ("小鸡", "小雞"), 4: ("小猪", "小豬"),
     5: ("老鼠", "老鼠"), 6: ("乌龟", "烏龜"), 7: ("考拉", "無尾熊"), 8: ("长颈鹿", "長頸鹿"),
-    9: ("猴子", "猴子"), 10: ("狮子", "獅子"), 11: ("大象", "大象"), 12: ("企鹅", "企鵝"),
+    9: ("猴子", "猴子"), 10: ("狮子", "獅子"), 11: ("兔子", "兔子"), 12: ("企鹅", "企鵝"),
     13: ("独角兽", "獨角獸"),
 }
 ARM_L = (-38, -78)
@@ -101,8 +102,7 @@ def torso_frame(skin):
         kids.append(c(ellipse=[-18, mouth - 18, 36, 24], fill="#fff3e0", alpha=0.8))
     # the name plate under the feet: who is who, whatever the character wears
     kids.append(c(roundRect=[-56, 6, 112, 26, 10], fill="#ffffff", stroke=dark, strokeWidth=2,
-                  label={"en": "%s %d" % (name, skin), "zh-CN": "%s %d" % (NAMES_ZH[skin][0], skin),
-                         "zh-TW": "%s %d" % (NAMES_ZH[skin][1], skin)},
+                  label={"en": name, "zh-CN": NAMES_ZH[skin][0], "zh-TW": NAMES_ZH[skin][1]},
                   labelColor=dark, labelSize=16))
     return kids
 

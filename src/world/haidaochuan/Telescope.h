@@ -1,5 +1,5 @@
 #pragma once
-// The telescope: the stand that shows a dancer when the fox or the elephant steps onto it, and
+// The telescope: the stand that shows a dancer when the elephant or the rabbit steps onto it, and
 // the full-screen view through the telescope, which the world view opens on request.
 #include <memory>
 

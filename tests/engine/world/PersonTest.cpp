@@ -13,6 +13,8 @@
 #include "engine/hats/Glass.h"
 #include "engine/hats/Hat.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/timeline/Symbol.h"
+#include "platform/timeline/SymbolLibrary.h"
 
 using app::Constant;
 using engine::Person;
@@ -124,6 +126,32 @@ TEST_F(PersonTest, MoodsReturnToNormalAfterTwoSecondsAndAreNotExtended) {
   waitMs(3000);
   EXPECT_EQ(p->status(), Person::SLEEP);
   EXPECT_TRUE(p->part("sleep")->visible());
+}
+
+TEST_F(PersonTest, TheNamePlateShowsTheAnimalsNameAloneInTheLanguage) {
+  auto torso = platform::SymbolLibrary::instance().symbol("PersonTorso");
+  ASSERT_TRUE(torso);
+  // The torso's frame is the skin; language frames 1 to 3 are English, Simplified and
+  // Traditional Chinese.
+  auto plate = [&](int skin, int language) {
+    std::vector<std::string> texts;
+    if (auto art = torso->artAt(skin, language))
+      for (auto& item : art->items())
+        if (item.kind == platform::GraphicsItem::Text) texts.push_back(item.text);
+    return texts;
+  };
+  const struct {
+    int skin;
+    const char* names[3];
+  } cases[] = {{1, {"Elephant", "大象", "大象"}}, {7, {"Koala", "考拉", "無尾熊"}}, {11, {"Rabbit", "兔子", "兔子"}}};
+  for (auto& c : cases)
+    for (int l = 1; l <= 3; ++l) EXPECT_EQ(plate(c.skin, l), std::vector<std::string>{c.names[l - 1]}) << c.skin;
+  for (int skin = 1; skin <= 13; ++skin)
+    for (int l = 1; l <= 3; ++l) {
+      auto texts = plate(skin, l);
+      ASSERT_EQ(texts.size(), 1u) << skin;
+      EXPECT_EQ(texts[0].find_first_of("0123456789"), std::string::npos) << skin << ": " << texts[0];
+    }
 }
 
 TEST_F(PersonTest, IntroducesItselfWithItsSound) {
