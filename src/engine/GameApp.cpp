@@ -15,10 +15,7 @@
 #include "engine/PersonPanel.h"
 #include "engine/base/BaseFloor.h"
 #include "engine/base/DarkLayer.h"
-#include "engine/base/FoodItem.h"
 #include "engine/base/InteractiveObj.h"
-#include "engine/base/Reparent.h"
-#include "engine/events/DragEvent.h"
 #include "engine/gameapp/DragAutoScroll.h"
 #include "engine/gameapp/ITelescopeView.h"
 #include "engine/gameapp/ScrollClamp.h"
@@ -47,10 +44,6 @@ std::shared_ptr<platform::Sprite> layer(const char* n) {
   return s;
 }
 
-void tell(platform::DisplayObject* view, const char* word) {
-  if (auto* o = dynamic_cast<base::InteractiveObj*>(view)) o->doAction(base::InteractiveObj::action(word));
-}
-
 Point stagePointOf(const platform::Event& e) {
   auto* pe = dynamic_cast<const platform::PointerEvent*>(&e);
   return pe ? pe->stagePoint() : Point{};
@@ -66,7 +59,7 @@ std::shared_ptr<GameApp> GameApp::getInstance() {
 void GameApp::resetInstance() {
   if (auto g = slot()) {
     g->listenPanStage(false);
-    g->endDragListening();
+    if (g->road_) g->road_->stopListening();
     app::Ticker::getInstance()->removeListener(&GameApp::onFrameTick, g.get());
     app::ScreenSolution::getInstance()->removeListener(&GameApp::layout, g.get());
   }
@@ -96,6 +89,7 @@ void GameApp::constructed() {
     l->mouseChildren = false;
   }
   darkLayer->setVisible(false);
+  road_ = std::make_unique<DragRoad>(*this, *dragLayer, roadHooks());
   addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &GameApp::onAddedToStage));
   addEventListener(platform::Event::REMOVED_FROM_STAGE, platform::EventListener(this, &GameApp::onRemovedFromStage));
 }
@@ -105,11 +99,10 @@ void GameApp::onAddedToStage(platform::Event& e) {
   setUp();
 }
 
-// The stage may go before the view does: a finger still down on it is lifted now, while the
-// stage can still be told to stop sending its moves.
+// The stage may go before the view does: a panning finger still down on it is lifted now,
+// while the stage can still be told to stop sending its moves (the drag road lifts its own).
 void GameApp::onRemovedFromStage(platform::Event& e) {
   if (e.target() != this) return;
-  releaseAllDrag();
   pan_.release(pan_.touchedId());
   pan_.stop();
   listenPanStage(false);
@@ -119,7 +112,6 @@ void GameApp::onRemovedFromStage(platform::Event& e) {
 void GameApp::setUp() {
   setUp_ = true;
   curStore_.reset();
-  dragedArr.clear();
   auto screen = app::ScreenSolution::getInstance();
   screen->addListener(&GameApp::layout, this);
   doLayout();
@@ -151,8 +143,6 @@ void GameApp::setUp() {
 
   app::MouseTouch::addEventListener(*this, platform::MouseEvent::MOUSE_DOWN,
                                     platform::EventListener(this, &GameApp::onPanDown));
-  addEventListener(events::DragEvent::DRAG_START, platform::EventListener(this, &GameApp::onDragStart));
-  addEventListener(events::DragEvent::DRAG_DROP, platform::EventListener(this, &GameApp::onDragDrop));
   addEventListener("ShowSmoke", platform::EventListener(this, &GameApp::onShowSmoke));
   addEventListener("BalloonBombed", platform::EventListener(this, &GameApp::onBalloonBombed));
   addEventListener("ShowEgg", platform::EventListener(this, &GameApp::onShowEgg));
@@ -211,7 +201,7 @@ void GameApp::onTick(app::Payload& tick) {
 // ---- the frame clock: auto-scroll, pan and fling, lift, idle check ----
 
 void GameApp::updateTicking() {
-  bool want = !dragedArr.empty() || pan_.running() || lift_.running() || idleCheck_;
+  bool want = !dragedArr().empty() || pan_.running() || lift_.running() || idleCheck_;
   if (want == ticking_) return;
   ticking_ = want;
   auto t = app::Ticker::getInstance();
@@ -222,7 +212,7 @@ void GameApp::updateTicking() {
 void GameApp::onFrameTick(app::Payload& tick) {
   double dt = tick.number("dt");
   auto keep = sharedAs<GameApp>();
-  if (!dragedArr.empty() && dragAutoSpeed != 0) moveFloors(dragAutoSpeed * dt);
+  if (!dragedArr().empty() && dragAutoSpeed != 0) moveFloors(dragAutoSpeed * dt);
   if (pan_.running()) {
     double d = pan_.tick(dt);
     if (d != 0) moveFloors(d);
@@ -260,98 +250,27 @@ void GameApp::moveFloors(double d) {
 
 // ---- the drag road ----
 
-void GameApp::onDragStart(platform::Event& e) {
-  auto* de = dynamic_cast<events::DragEvent*>(&e);
-  if (!de || !de->touchedPointItem || !de->touchedPointItem->view) return;
-  auto r = de->touchedPointItem;
-  auto obj = r->view;
-  auto keep = obj;
-  base::moveInto(*dragLayer, *obj);
-  Point placed{obj->x(), obj->y()};
-  obj->setY(obj->y() + (app::ScreenSolution::getInstance()->dragOffsetY));
-  dragedArr.push_back(r);
-  r->touchedPoint = placed;
-  Point finger = dragLayer->globalToLocal(r->curPoint);
-  r->curPoint = {finger.x - obj->x(), finger.y - obj->y()};
-  if (dragedArr.size() == 1) {
-    if (auto* s = stage()) {
-      app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_MOVE,
-                                        platform::EventListener(this, &GameApp::onDragMove));
-      app::MouseTouch::addEventListener(*s, platform::MouseEvent::MOUSE_UP,
-                                        platform::EventListener(this, &GameApp::onDragUp));
-      dragStage_ = s;
-      dragListening_ = true;
-    }
-    tell(obj.get(), "DragStart");
-    dragAutoSpeed = 0;
-  }
-  updateTicking();
-}
-
-void GameApp::endDragListening() {
-  if (!dragListening_ || !dragStage_) return;
-  app::MouseTouch::removeEventListener(*dragStage_, platform::MouseEvent::MOUSE_MOVE,
-                                       platform::EventListener(this, &GameApp::onDragMove));
-  app::MouseTouch::removeEventListener(*dragStage_, platform::MouseEvent::MOUSE_UP,
-                                       platform::EventListener(this, &GameApp::onDragUp));
-  dragListening_ = false;
-  dragStage_ = nullptr;
-}
-
-void GameApp::onDragMove(platform::Event& e) {
-  auto keep = sharedAs<GameApp>();
-  Point p = dragLayer->globalToLocal(stagePointOf(e));
-  int id = touchIdOf(e);
-  dragAutoSpeed = gameapp::DragAutoScroll::speedFor(p.x, screenWidth);
-  auto it = std::find_if(dragedArr.begin(), dragedArr.end(), [id](auto& r) { return r->touchedId == id; });
-  if (it == dragedArr.end()) return;
-  auto r = *it;
-  auto obj = r->view;
-  obj->setX(p.x - r->curPoint.x);
-  obj->setY(p.y - r->curPoint.y);
-  if (auto* s = scene()) s->handleEnter(*r);
-  tell(obj.get(), "DragMove");
-  auto* food = dynamic_cast<base::FoodItem*>(obj.get());
-  if (food && food->isEated()) {
-    std::erase(dragedArr, r);
-    food->doEatAndReborn();
-    if (dragedArr.empty()) endDragListening();
-  }
-  updateTicking();
-}
-
-void GameApp::onDragUp(platform::Event& e) { releaseTouch(touchIdOf(e)); }
-
-void GameApp::releaseTouch(int id) {
-  auto keep = sharedAs<GameApp>();
-  auto list = dragedArr;
-  for (auto& r : list) {
-    if (r->touchedId != id) continue;
-    auto obj = r->view;
-    tell(obj.get(), "DragStop");
+// The world's drags: dropped on the current scene, characters offered to the tray first, and
+// the scene scrolling by itself while a pointer nears an edge.
+DragRoad::Hooks GameApp::roadHooks() {
+  DragRoad::Hooks h;
+  h.scene = [this] { return scene(); };
+  h.catcher = [this](const platform::DisplayObjectPtr& obj) {
     auto person = std::dynamic_pointer_cast<Person>(obj);
-    bool inTray = person && tray_ && tray_->handlePerson(person);
-    if (!inTray)
-      if (auto* s = scene()) s->handleDrop(*r, nullptr);
-    tell(obj.get(), "Handled");
-    std::erase(dragedArr, r);
-  }
-  if (dragedArr.empty()) endDragListening();
-  updateTicking();
+    return person && tray_ && tray_->handlePerson(person);
+  };
+  h.moved = [this](Point p) { dragAutoSpeed = gameapp::DragAutoScroll::speedFor(p.x, screenWidth); };
+  h.began = [this] {
+    dragAutoSpeed = 0;
+    updateTicking();
+  };
+  h.ended = [this] { updateTicking(); };
+  return h;
 }
 
-void GameApp::releaseAllDrag() {
-  while (!dragedArr.empty()) releaseTouch(dragedArr.front()->touchedId);
-}
+const std::vector<vo::TouchedPointItemPtr>& GameApp::dragedArr() const { return road_->drags(); }
 
-void GameApp::onDragDrop(platform::Event& e) {
-  auto* de = dynamic_cast<events::DragEvent*>(&e);
-  if (!de || !de->touchedPointItem || !de->touchedPointItem->view) return;
-  auto r = de->touchedPointItem;
-  auto keep = r->view;
-  tell(r->view.get(), "DragStop");
-  if (auto* s = scene()) s->handleDrop(*r, de->lastHandler());
-}
+void GameApp::releaseAllDrag() { road_->releaseAll(); }
 
 // ---- panning ----
 

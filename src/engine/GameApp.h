@@ -1,15 +1,16 @@
 #pragma once
 // The world view and the one play activity. It owns the layers that show the outdoor floor,
-// the current place and the character tray; it carries every finger's drag from the touch to
-// the drop, pans the scene under a finger, by fling and by itself near the screen's edges
-// while something is dragged, lifts the scene while the tray is open, and answers the
-// requests that content bubbles up.
+// the current place and the character tray; its drag road carries every finger's drag from
+// the touch to the drop (characters offered to the tray first); it pans the scene under a
+// finger, by fling and by itself near the screen's edges while something is dragged, lifts
+// the scene while the tray is open, and answers the requests that content bubbles up.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/IClipActivity.h"
+#include "engine/dragroad/DragRoad.h"
 #include "engine/gameapp/PanFling.h"
 #include "engine/gameapp/SceneLift.h"
 #include "engine/gameapp/StoreInfo.h"
@@ -74,7 +75,8 @@ class GameApp : public app::IClipActivity {
   double screenWidth = 1920;
   double minX = 0, maxX = 0;
   double dragAutoSpeed = 0;
-  std::vector<vo::TouchedPointItemPtr> dragedArr;
+  // The drags in progress, at most one per finger and one per thing.
+  const std::vector<vo::TouchedPointItemPtr>& dragedArr() const;
 
   // The places by id, their scroll widths and entry positions, and their views once made.
   std::vector<gameapp::StoreInfo> storeInfos;
@@ -112,12 +114,7 @@ class GameApp : public app::IClipActivity {
   void updateTicking();
   void onFrameTick(app::Payload& tick);
 
-  void onDragStart(platform::Event& e);
-  void onDragDrop(platform::Event& e);
-  void onDragMove(platform::Event& e);
-  void onDragUp(platform::Event& e);
-  void releaseTouch(int id);
-  void endDragListening();
+  DragRoad::Hooks roadHooks();
 
   void onPanDown(platform::Event& e);
   void onPanMove(platform::Event& e);
@@ -146,11 +143,10 @@ class GameApp : public app::IClipActivity {
   static int touchIdOf(const platform::Event& e);
 
   bool setUp_ = false;
-  bool dragListening_ = false;
   bool panListening_ = false;
   bool ticking_ = false;
   bool idleCheck_ = false;
-  platform::Stage* dragStage_ = nullptr;
+  std::unique_ptr<DragRoad> road_;
   platform::Stage* panStage_ = nullptr;
   gameapp::PanFling pan_;
   gameapp::SceneLift lift_;

@@ -6,24 +6,17 @@
 #include "app/MouseTouch.h"
 #include "app/ScreenSolution.h"
 #include "app/Ticker.h"
-#include "engine/base/FoodItem.h"
-#include "engine/base/InteractiveObj.h"
-#include "engine/base/Reparent.h"
 #include "engine/disableShapes/DisableShape.h"
 #include "engine/testfloor/Mouth.h"
 #include "engine/testfloor/Pond.h"
 #include "engine/testfloor/Sitter.h"
 #include "engine/testfloor/TestItems.h"
-#include "platform/core/PointerEvent.h"
 #include "platform/core/Stage.h"
 #include "platform/timeline/ClassRegistry.h"
 
 namespace engine::testfloor {
 
-using base::InteractiveObj;
-using events::DragEvent;
 using platform::MouseEvent;
-using platform::Point;
 
 TestFloor::TestFloor() {
   app::MouseTouch::init();
@@ -33,8 +26,9 @@ TestFloor::TestFloor() {
   zones_->name = "zones";
   zones_->mouseEnabled = false;
   addEventListener(platform::Event::ADDED_TO_STAGE, platform::EventListener(this, &TestFloor::onAddedRoot));
-  addEventListener(DragEvent::DRAG_START, platform::EventListener(this, &TestFloor::onDragStart));
-  addEventListener(DragEvent::DRAG_DROP, platform::EventListener(this, &TestFloor::onDragDrop));
+  DragRoad::Hooks hooks;
+  hooks.scene = [this] { return this; };
+  road_ = std::make_unique<DragRoad>(*this, *dragLayer_, std::move(hooks));
 }
 
 void TestFloor::constructed() {
@@ -52,11 +46,6 @@ void TestFloor::initData() {
 void TestFloor::onAddedRoot(platform::Event& e) {
   if (e.target() != this || !stage()) return;
   auto* st = stage();
-  if (!stageHooked_) {
-    stageHooked_ = true;
-    app::MouseTouch::addEventListener(*st, MouseEvent::MOUSE_MOVE, platform::EventListener(this, &TestFloor::onMove));
-    app::MouseTouch::addEventListener(*st, MouseEvent::MOUSE_UP, platform::EventListener(this, &TestFloor::onUp));
-  }
   // As the root of a run it stands in for the app frame's start-up.
   if (parent() == st) {
     app::GameData::stage = st;
@@ -111,68 +100,6 @@ void TestFloor::initUI() {
     g.lineTo(t.line.pt2.x, t.line.pt2.y);
   }
   g.lineStyle();
-}
-
-Point TestFloor::fingerIn(const platform::Event& e, const platform::DisplayObject& space) const {
-  auto* p = dynamic_cast<const platform::PointerEvent*>(&e);
-  return p ? space.globalToLocal(p->stagePoint()) : Point{};
-}
-
-void TestFloor::onDragStart(platform::Event& e) {
-  auto& d = static_cast<DragEvent&>(e);
-  auto item = d.touchedPointItem;
-  if (!item || !item->view) return;
-  e.stopPropagation();
-  if (drags_.count(item->touchedId)) return;  // that finger drags something already
-  bool idle = drags_.empty();
-  auto view = item->view;
-  base::moveInto(*dragLayer_, *view);
-  Point finger = dragLayer_->globalToLocal(item->curPoint);
-  item->touchedPoint = {view->x(), view->y()};
-  item->curPoint = finger - item->touchedPoint;
-  drags_[item->touchedId] = {item};
-  if (idle)
-    if (auto* obj = dynamic_cast<InteractiveObj*>(view.get())) obj->doAction(InteractiveObj::action("DragStart"));
-}
-
-void TestFloor::onMove(platform::Event& e) {
-  auto it = drags_.find(app::MouseTouch::touchId(e));
-  if (it == drags_.end()) return;
-  auto item = it->second.item;
-  Point finger = fingerIn(e, *dragLayer_);
-  item->view->setX(finger.x - item->curPoint.x);
-  item->view->setY(finger.y - item->curPoint.y);
-  auto* obj = dynamic_cast<InteractiveObj*>(item->view.get());
-  if (obj) obj->doAction(InteractiveObj::action("DragMove"));
-  handleEnter(*item);
-  if (auto* food = dynamic_cast<base::FoodItem*>(item->view.get()); food && food->isEated()) {
-    // Eaten on the way: the finger drags nothing more.
-    drags_.erase(it);
-    food->doEatAndReborn();
-  }
-}
-
-void TestFloor::onUp(platform::Event& e) {
-  auto it = drags_.find(app::MouseTouch::touchId(e));
-  if (it == drags_.end()) return;
-  auto item = it->second.item;
-  drags_.erase(it);
-  auto* obj = dynamic_cast<InteractiveObj*>(item->view.get());
-  if (obj) obj->doAction(InteractiveObj::action("DragStop"));
-  handleDrop(*item);
-  if (obj) obj->doAction(InteractiveObj::action("Handled"));
-}
-
-void TestFloor::onDragDrop(platform::Event& e) {
-  auto& d = static_cast<DragEvent&>(e);
-  e.stopPropagation();
-  if (d.touchedPointItem) drop(*d.touchedPointItem, d.lastHandler());
-}
-
-void TestFloor::drop(vo::TouchedPointItem& item, IDropHandler* lastHandler) {
-  if (!item.view) return;
-  if (auto* obj = dynamic_cast<InteractiveObj*>(item.view.get())) obj->doAction(InteractiveObj::action("DragStop"));
-  handleDrop(item, lastHandler);
 }
 
 void TestFloor::onDayNightClick(platform::Event&) { app::DayNightListener::getInstance()->change(); }

@@ -34,18 +34,18 @@ TEST_F(TestFloorRoad, TwoFingersDragTwoThingsAndEachLiftEndsItsOwn) {
   auto* duck = named(*f, "duck1");
   ASSERT_TRUE(ball && duck);
   script("down 1 640 975\ndown 2 960 990");
-  EXPECT_EQ(f->dragCount(), 2u);
+  EXPECT_EQ(f->road().drags().size(), 2u);
   EXPECT_EQ(ball->parent(), &f->dragLayer());
   EXPECT_EQ(duck->parent(), &f->dragLayer());
   script("move 1 640 700\nmove 2 1000 800\nframes 1");
   EXPECT_EQ(ball->y(), 700);
   EXPECT_EQ(duck->x(), 1000);
   script("up 2 1000 800");
-  EXPECT_EQ(f->dragCount(), 1u);
+  EXPECT_EQ(f->road().drags().size(), 1u);
   EXPECT_EQ(duck->parent(), f->container.get());
   EXPECT_EQ(ball->parent(), &f->dragLayer()) << "the other finger still drags";
   script("move 1 300 650\nup 1 300 650");
-  EXPECT_EQ(f->dragCount(), 0u);
+  EXPECT_EQ(f->road().drags().size(), 0u);
   EXPECT_EQ(ball->parent(), f->container.get());
   EXPECT_EQ(ball->x(), 300);
 }

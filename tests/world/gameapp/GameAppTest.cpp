@@ -77,7 +77,7 @@ TEST_F(GameAppTest, TwoFingersDragTwoThingsApart) {
   auto a = lying({500, 900}), b = lying({1300, 900});
   script("down 1 " + centre(*a));
   script("down 2 " + centre(*b));
-  EXPECT_EQ(game_->dragedArr.size(), 2u);
+  EXPECT_EQ(game_->dragedArr().size(), 2u);
   EXPECT_EQ(a->parent(), game_->dragLayer.get());
   EXPECT_EQ(a->count("DragStart"), 1);
   EXPECT_EQ(b->count("DragStart"), 0);  // picked up while another drag ran
@@ -95,7 +95,7 @@ TEST_F(GameAppTest, TwoFingersDragTwoThingsApart) {
   EXPECT_NEAR(b->localToGlobal({0, -30}).x, 1000, 1e-6);
   script("up 2 1000 850");
   EXPECT_EQ(b->count("Handled"), 1);
-  EXPECT_TRUE(game_->dragedArr.empty());
+  EXPECT_TRUE(game_->dragedArr().empty());
   // A finger that drags nothing changes nothing when lifted.
   script("up 7 1000 850");
   EXPECT_EQ(b->count("Handled"), 1);
@@ -244,7 +244,7 @@ TEST_F(GameAppTest, FoodBroughtToAMouthIsEatenDuringTheMoveAndComesBack) {
   Point mouth = p->localToGlobal(p->mouthPoint());
   // The food's centre is 30 above its origin; the finger holds it where it took it.
   script("move 1 " + at(mouth + Point{0, 0}));
-  EXPECT_TRUE(game_->dragedArr.empty());
+  EXPECT_TRUE(game_->dragedArr().empty());
   EXPECT_EQ(food->count("DragStop"), 0);
   EXPECT_EQ(food->count("Handled"), 0);
   EXPECT_FALSE(food->visible());
@@ -278,7 +278,7 @@ TEST_F(GameAppTest, ReleasingEveryDragEndsThemAll) {
   script("down 1 " + centre(*a));
   script("down 2 " + centre(*b));
   game_->releaseAllDrag();
-  EXPECT_TRUE(game_->dragedArr.empty());
+  EXPECT_TRUE(game_->dragedArr().empty());
   EXPECT_EQ(a->count("Handled"), 1);
   EXPECT_EQ(b->count("Handled"), 1);
   EXPECT_EQ(a->parent(), &ground());
@@ -294,10 +294,10 @@ TEST_F(GameAppTest, TheStageGoingWithFingersDownLetsThemGoAndForgetsTheStage) {
   script("down 1 " + centre(*a));
   script("down 2 1500 450");
   script("down 3 " + centre(*person(1)));
-  ASSERT_EQ(game_->dragedArr.size(), 1u);
+  ASSERT_EQ(game_->dragedArr().size(), 1u);
   ASSERT_TRUE(game_->pan().isSliding());
   dropStage();
-  EXPECT_TRUE(game_->dragedArr.empty());
+  EXPECT_TRUE(game_->dragedArr().empty());
   EXPECT_EQ(a->count("Handled"), 1);
   EXPECT_FALSE(game_->pan().isSliding());
   // Neither the view nor the tray reaches for the stage that has gone.

@@ -94,14 +94,14 @@ TEST_F(PlacesTest, DragsRunningAtFullBlackLandOnTheSceneBeingLeft) {
   auto spy = place<Spy>(ground(), ground().globalToLocal({800, 900}));
   script("down 1 " + at(*spy));
   script("move 1 900 850");
-  ASSERT_EQ(game_->dragedArr.size(), 1u);
+  ASSERT_EQ(game_->dragedArr().size(), 1u);
   enter("shangdian", false);
   waitMs(400);
   EXPECT_EQ(spy->count("Handled"), 0);  // the drag goes on during the fade
   waitMs(200);
   EXPECT_EQ(spy->count("DragStop"), 1);
   EXPECT_EQ(spy->count("Handled"), 1);
-  EXPECT_TRUE(game_->dragedArr.empty());
+  EXPECT_TRUE(game_->dragedArr().empty());
   EXPECT_EQ(spy->parent(), &ground());
   ASSERT_NE(store(), nullptr);
   // The lifted finger afterwards changes nothing.

@@ -176,7 +176,7 @@ TEST_F(QuestTest, EachHidingPlaceGivesItsStoneToTheFinger) {
     down(2, p2);
     frames(1);
     EXPECT_EQ(s->parent(), game_->dragLayer.get());
-    EXPECT_EQ(game_->dragedArr.size(), 1u);
+    EXPECT_EQ(game_->dragedArr().size(), 1u);
     EXPECT_EQ(place->visible(), !c.hides);
     if (!c.hides) {
       EXPECT_FALSE(place->getChildByName("ani")->visible());

@@ -83,17 +83,17 @@ TEST_F(BeachTest, EachLifeVestStandHandsOutOneVestUnderTheFinger) {
     showFloorX(stand->x());
     std::string p = at(stand->localToGlobal({0, -150}));
     script("down 1 " + p);
-    ASSERT_EQ(game_->dragedArr.size(), 1u);
-    auto* vest = dynamic_cast<engine::clothesstore::Cloth*>(game_->dragedArr[0]->view.get());
+    ASSERT_EQ(game_->dragedArr().size(), 1u);
+    auto* vest = dynamic_cast<engine::clothesstore::Cloth*>(game_->dragedArr()[0]->view.get());
     ASSERT_TRUE(vest);
     EXPECT_EQ(vest->clothId(), garment);
-    EXPECT_EQ(game_->dragedArr[0]->touchedId, 1);
+    EXPECT_EQ(game_->dragedArr()[0]->touchedId, 1);
     EXPECT_FALSE(container().getChildByName(name));
     // No pan started under the finger.
     double x = game_->floor()->x();
     script("move 1 900 900\nframes 2\nup 1 900 900\nframes 2");
     EXPECT_DOUBLE_EQ(game_->floor()->x(), x);
-    EXPECT_TRUE(game_->dragedArr.empty());
+    EXPECT_TRUE(game_->dragedArr().empty());
   }
 }
 

@@ -206,7 +206,7 @@ TEST_F(SeabedTest, TheBoxGivesItsCostumeOnce) {
   tapOn(*find<platform::MovieClip>("c", box));
   waitMs(1000);
   EXPECT_EQ(box->currentFrame(), 1);
-  EXPECT_EQ(game_->dragedArr.size(), 0u);
+  EXPECT_EQ(game_->dragedArr().size(), 0u);
 }
 
 TEST_F(SeabedTest, ThePearlShellGivesItsDollAtTheThirdOpeningOnly) {

@@ -284,13 +284,13 @@ TEST_F(ShipBoxTest, TreasuresTakenAsSoonAsShownComeOutOnceEach) {
   std::vector<std::string> got;
   for (int i = 0; i < 4; ++i) {
     open();
-    size_t before = game_->dragedArr.size();
+    size_t before = game_->dragedArr().size();
     if (pic()->currentFrame() != ShipTreasureBox::EMPTY) {
       Point from = centre(*pic());
       down(1, from);
       frames(1);
-      EXPECT_EQ(game_->dragedArr.size(), before + 1);
-      got.push_back(game_->dragedArr.back()->view->qualifiedName());
+      EXPECT_EQ(game_->dragedArr().size(), before + 1);
+      got.push_back(game_->dragedArr().back()->view->qualifiedName());
       carry(1, from, stageAt(*box, {-400, 0}));
       EXPECT_EQ(pic()->currentFrame(), ShipTreasureBox::EMPTY);
     } else {
@@ -298,7 +298,7 @@ TEST_F(ShipBoxTest, TreasuresTakenAsSoonAsShownComeOutOnceEach) {
       tapOn(*pic());
       waitMs(800);
       EXPECT_EQ(box->currentFrame(), 1);
-      EXPECT_EQ(game_->dragedArr.size(), 0u);
+      EXPECT_EQ(game_->dragedArr().size(), 0u);
       continue;
     }
     waitMs(500);

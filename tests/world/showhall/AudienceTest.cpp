@@ -78,7 +78,7 @@ TEST_F(AudienceTest, TheBeautyChairPicturesItsSitterAndAPressLiftsItOut) {
   // A press on the empty chair goes on to the world view.
   Point press = scrollToShow(*pic, {51, -60});
   script("down 1 " + at(press));
-  EXPECT_TRUE(game_->dragedArr.empty());
+  EXPECT_TRUE(game_->dragedArr().empty());
   EXPECT_TRUE(game_->pan().isSliding());
   script("up 1 " + at(press));
   auto a = sitOn(5, *chair, {51, 17});
@@ -93,8 +93,8 @@ TEST_F(AudienceTest, TheBeautyChairPicturesItsSitterAndAPressLiftsItOut) {
   EXPECT_NE(a->parent(), chair);
   // A press on the occupied chair lifts the sitter out under the finger.
   script("down 2 " + at(press));
-  ASSERT_EQ(game_->dragedArr.size(), 1u);
-  EXPECT_EQ(game_->dragedArr[0]->view, b);
+  ASSERT_EQ(game_->dragedArr().size(), 1u);
+  EXPECT_EQ(game_->dragedArr()[0]->view, b);
   EXPECT_TRUE(b->visible());
   EXPECT_EQ(b->parent(), game_->dragLayer.get());
   EXPECT_EQ(pic->currentFrame(), pic->totalFrames());

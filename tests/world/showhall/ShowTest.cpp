@@ -157,13 +157,13 @@ TEST_F(ShowTest, TheSealsOwnTricksStartOnAQuickTapOnlyAndEarnNothing) {
 TEST_F(ShowTest, PressesOutsideTheBodyOrOnAPerformerAreNotTaken) {
   auto b = seal->getChildByName("body")->getBounds(nullptr);
   script("down 1 " + at(Point{b.x - 40, b.y + b.height / 2}));
-  EXPECT_TRUE(game_->dragedArr.empty());
+  EXPECT_TRUE(game_->dragedArr().empty());
   script("up 1 " + at(Point{b.x - 40, b.y + b.height / 2}));
   dolphin->doAction(engine::base::InteractiveObj::action("zuanQuan"));
   frames(2);
   Point on = stageOf(*dolphin, {60, -40});
   script("down 2 " + at(on));
-  EXPECT_TRUE(game_->dragedArr.empty());
+  EXPECT_TRUE(game_->dragedArr().empty());
   script("up 2 " + at(on));
 }
 
