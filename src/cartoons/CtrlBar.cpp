@@ -159,11 +159,13 @@ void CtrlBar::onPlay(platform::Event&) {
   if (vp) vp->onCtrlBarPlay(true);
 }
 
+// The knob follows the pointer that pressed it; another one neither moves nor lets it go.
 void CtrlBar::onThumbDown(platform::Event& e) {
   auto* p = dynamic_cast<platform::PointerEvent*>(&e);
   auto* thumb = part(view_.get(), "thumb");
-  if (!p || !thumb || !view_->stage()) return;
+  if (!p || !thumb || dragStage_ || !view_->stage()) return;
   offset_ = view_->globalToLocal({p->stageX, p->stageY}).x - thumb->x();
+  pointerId_ = p->touchPointID;
   dragStage_ = view_->stage();
   // The stage hears moves and the release wherever the finger goes.
   dragStage_->addEventListener(MouseEvent::MOUSE_MOVE, EventListener(this, &CtrlBar::onThumbMove));
@@ -171,15 +173,21 @@ void CtrlBar::onThumbDown(platform::Event& e) {
   if (vp) vp->onCtrlBarDragStart();
 }
 
+const platform::PointerEvent* CtrlBar::ownPointer(const platform::Event& e) const {
+  auto* p = dynamic_cast<const platform::PointerEvent*>(&e);
+  return p && p->touchPointID == pointerId_ ? p : nullptr;
+}
+
 void CtrlBar::onThumbMove(platform::Event& e) {
-  auto* p = dynamic_cast<platform::PointerEvent*>(&e);
+  auto* p = ownPointer(e);
   auto* thumb = part(view_.get(), "thumb");
   if (!p || !thumb) return;
   thumb->setX(std::clamp(view_->globalToLocal({p->stageX, p->stageY}).x - offset_, thumbMin, std::max(thumbMin, thumbMax)));
   placeFill(0.5);
 }
 
-void CtrlBar::onThumbUp(platform::Event&) {
+void CtrlBar::onThumbUp(platform::Event& e) {
+  if (!ownPointer(e)) return;
   if (dragStage_) {
     dragStage_->removeEventListener(MouseEvent::MOUSE_MOVE, EventListener(this, &CtrlBar::onThumbMove));
     dragStage_->removeEventListener(MouseEvent::MOUSE_UP, EventListener(this, &CtrlBar::onThumbUp));

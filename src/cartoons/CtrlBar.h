@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/DisplayObject.h"
+#include "platform/core/PointerEvent.h"
 
 namespace cartoons {
 
@@ -42,6 +43,7 @@ class CtrlBar : public platform::Object {
   void onFullScreen(platform::Event&);
   void onPlay(platform::Event&);
   void onThumbDown(platform::Event&);
+  const platform::PointerEvent* ownPointer(const platform::Event& e) const;
   void onThumbMove(platform::Event&);
   void onThumbUp(platform::Event&);
   void writeTime();
@@ -52,6 +54,8 @@ class CtrlBar : public platform::Object {
   bool hours_ = false, isFull_ = false;
   double baseScale_ = 1;
   double offset_ = 0;
+  // The pointer that drags the knob, while dragStage_ is set.
+  int pointerId_ = 0;
   platform::Stage* dragStage_ = nullptr;
 };
 

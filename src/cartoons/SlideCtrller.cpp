@@ -72,24 +72,32 @@ platform::Point SlideCtrller::inParent(double sx, double sy) const {
 
 void SlideCtrller::onPress(platform::Event& e) {
   auto* p = dynamic_cast<platform::PointerEvent*>(&e);
-  if (!p || !view_ || viewLife_.expired() || !view_->stage()) return;
+  // The finger that started a drag keeps it until it is lifted.
+  if (!p || dragging_ || !view_ || viewLife_.expired() || !view_->stage()) return;
   stopFling();
-  stopDrag();
   platform::Tweens::killTweensOf(view_, {axis_});
+  pointerId_ = p->touchPointID;
   pointer_ = {p->stageX, p->stageY};
   start_ = last_ = inParent(p->stageX, p->stageY);
   speed_ = 0;
   stamp_ = platform::Clock::instance().now();
   dragging_ = true;
   stage_ = view_->stage();
-  // The release ends the drag wherever it happens, so the stage hears it.
-  stage_->addEventListener(MouseEvent::MOUSE_MOVE, EventListener(this, &SlideCtrller::onStageMove));
-  stage_->addEventListener(MouseEvent::MOUSE_UP, EventListener(this, &SlideCtrller::onStageUp));
+  // The release ends the drag wherever it happens, so the stage hears it, through the same
+  // adapter as the press so that every finger reports with its own id.
+  app::MouseTouch::listenMoveAndUp(*stage_, true, EventListener(this, &SlideCtrller::onStageMove),
+                                   EventListener(this, &SlideCtrller::onStageUp));
   view_->addEventListener(platform::Event::ENTER_FRAME, EventListener(this, &SlideCtrller::onFrame));
 }
 
+// The pointer of the press, or null for another one.
+const platform::PointerEvent* SlideCtrller::ownPointer(const platform::Event& e) const {
+  auto* p = dynamic_cast<const platform::PointerEvent*>(&e);
+  return p && p->touchPointID == pointerId_ ? p : nullptr;
+}
+
 void SlideCtrller::onStageMove(platform::Event& e) {
-  if (auto* p = dynamic_cast<platform::PointerEvent*>(&e)) pointer_ = {p->stageX, p->stageY};
+  if (auto* p = ownPointer(e)) pointer_ = {p->stageX, p->stageY};
 }
 
 void SlideCtrller::onFrame(platform::Event&) {
@@ -106,9 +114,9 @@ void SlideCtrller::onFrame(platform::Event&) {
 }
 
 void SlideCtrller::onStageUp(platform::Event& e) {
-  if (!dragging_) return;
-  auto* p = dynamic_cast<platform::PointerEvent*>(&e);
-  if (p) pointer_ = {p->stageX, p->stageY};
+  auto* p = ownPointer(e);
+  if (!dragging_ || !p) return;
+  pointer_ = {p->stageX, p->stageY};
   const auto end = inParent(pointer_.x, pointer_.y);
   stopDrag();
   settle();
@@ -118,10 +126,9 @@ void SlideCtrller::onStageUp(platform::Event& e) {
 void SlideCtrller::stopDrag() {
   if (!dragging_) return;
   dragging_ = false;
-  if (stage_) {
-    stage_->removeEventListener(MouseEvent::MOUSE_MOVE, EventListener(this, &SlideCtrller::onStageMove));
-    stage_->removeEventListener(MouseEvent::MOUSE_UP, EventListener(this, &SlideCtrller::onStageUp));
-  }
+  if (stage_)
+    app::MouseTouch::listenMoveAndUp(*stage_, false, EventListener(this, &SlideCtrller::onStageMove),
+                                     EventListener(this, &SlideCtrller::onStageUp));
   stage_ = nullptr;
   if (view_ && !viewLife_.expired())
     view_->removeEventListener(platform::Event::ENTER_FRAME, EventListener(this, &SlideCtrller::onFrame));

@@ -1,6 +1,6 @@
 #pragma once
 // Kinetic scroller of one view along x or y between two bounds: the view follows the pointer
-// (at half rate past a bound), springs back to a bound it was dragged past, and otherwise flings
+// that pressed it (at half rate past a bound; other pointers neither steer nor end the drag), springs back to a bound it was dragged past, and otherwise flings
 // on the frame clock. Press and release points go to its client so it can recognise taps.
 #include <memory>
 #include <string>
@@ -8,6 +8,7 @@
 #include "app/Payload.h"
 #include "platform/core/DisplayObject.h"
 #include "platform/core/Geom.h"
+#include "platform/core/PointerEvent.h"
 
 namespace cartoons {
 
@@ -42,6 +43,7 @@ class SlideCtrller : public platform::Object {
   platform::Point inParent(double stageX, double stageY) const;
   void onPress(platform::Event& e);
   void onFrame(platform::Event& e);
+  const platform::PointerEvent* ownPointer(const platform::Event& e) const;
   void onStageMove(platform::Event& e);
   void onStageUp(platform::Event& e);
   void onTick(app::Payload& data);
@@ -54,6 +56,7 @@ class SlideCtrller : public platform::Object {
   std::string axis_;
   double initVal_;
   platform::Point start_, last_, pointer_;
+  int pointerId_ = 0;
   double speed_ = 0;
   double stamp_ = 0;
   bool dragging_ = false;

@@ -270,6 +270,47 @@ TEST_F(SlideTest, PastABoundItFollowsAtHalfRateAndSpringsBackWithoutAFling) {
   EXPECT_DOUBLE_EQ(sheet_->y(), -1000);
 }
 
+// Other fingers press, move and lift meanwhile: only the one that pressed the sheet steers it
+// and ends the drag, whether every finger reports as the mouse or each as a touch of its own.
+TEST_F(SlideTest, OnlyTheFingerThatPressedSteersAndEndsTheDrag) {
+  for (bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touches" : "fingers as the mouse");
+    app::MouseTouch::reset();
+    stage_->touchSupported = touch;
+    app::MouseTouch::init(touch ? "Android" : "Linux", touch);
+    host_->removeChildren();
+    touches_.clear();
+    make(-100000, 100000);
+    auto& st = stage();
+    // A finger already down elsewhere is the first one; the sheet's finger comes second.
+    st.pointerDown(1, 1500, 900);
+    st.pointerDown(2, 200, 500);
+    frames(1);
+    ASSERT_TRUE(slide_->dragging());
+    st.pointerMove(1, 1500, 200);
+    frames(1);
+    st.pointerDown(3, 300, 600);
+    st.pointerMove(3, 300, 100);
+    frames(1);
+    EXPECT_DOUBLE_EQ(sheet_->y(), 0);
+    st.pointerUp(1, 1500, 200);
+    st.pointerUp(3, 300, 100);
+    frames(1);
+    EXPECT_TRUE(slide_->dragging());
+    EXPECT_TRUE(touches_.empty());
+    st.pointerMove(2, 200, 400);
+    frames(1);
+    EXPECT_DOUBLE_EQ(sheet_->y(), -100);
+    st.pointerUp(2, 200, 400);
+    frames(1);
+    EXPECT_FALSE(slide_->dragging());
+    ASSERT_EQ(touches_.size(), 1u);
+    EXPECT_EQ(touches_[0].first, platform::Point(100, 500));
+    EXPECT_EQ(touches_[0].second, platform::Point(100, 400));
+    slide_->reset();
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -136,6 +136,37 @@ TEST_F(PlayerTest, KnobDragPausesThenSeeksAndGoesOnUnlessTheUserPaused) {
   }
 }
 
+// Without touch support every finger reports as the mouse, each with its own id: a second
+// finger's press, moves and release leave the first finger's knob drag alone.
+TEST_F(PlayerTest, TheKnobFollowsTheFingerThatPressedIt) {
+  frames(1);
+  startPlaying();
+  auto* thumb = part(part(view_.get(), "ctrlBar"), "thumb");
+  auto p = centre(thumb);
+  auto& st = stage();
+  st.touchSupported = false;
+  st.pointerDown(1, p.x, p.y);
+  ASSERT_TRUE(until([&] { return vp_->stream()->paused(); }, 20));
+  frames(5);
+  const double x0 = thumb->x();
+  st.pointerDown(2, p.x, p.y);
+  frames(1);
+  st.pointerMove(2, p.x + 300, p.y);
+  frames(1);
+  EXPECT_NEAR(thumb->x(), x0, 1);
+  st.pointerUp(2, p.x + 300, p.y);
+  frames(5);
+  EXPECT_TRUE(vp_->stream()->paused()) << "still held: no seek yet";
+  st.pointerMove(1, p.x + 200, p.y);
+  frames(1);
+  EXPECT_NEAR(thumb->x(), x0 + 200, 1);
+  st.pointerUp(1, p.x + 200, p.y);
+  const double share = (thumb->x() - vp_->bar()->thumbMin) / (vp_->bar()->thumbMax - vp_->bar()->thumbMin);
+  ASSERT_TRUE(until([&] { return !loadingUp() && std::abs(vp_->stream()->time() - share * 60) < 0.5; }, 20));
+  frames(3);
+  EXPECT_FALSE(vp_->stream()->paused());
+}
+
 TEST_F(PlayerTest, BackgroundPausesAPlayingFilmAndKeepsAUserPause) {
   frames(1);
   startPlaying();
