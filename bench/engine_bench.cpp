@@ -1,5 +1,5 @@
 // Cost of resolving one drop on a floor and of one depth sort, on floors of 10, 100 and 1000
-// laid-down objects.
+// laid-down objects, and of a sort among 1600 objects piled on one spot.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,13 +36,13 @@ std::shared_ptr<InteractiveObj> thing(double x, double y) {
   return o;
 }
 
-// A floor with a ground line, a few areas and `n` objects spread over it.
+// A floor with a ground line, a few areas and `n` objects spread over it (or all on one spot).
 struct Scene {
   platform::Stage stage;
   std::shared_ptr<BenchFloor> floor;
   std::shared_ptr<platform::Sprite> hand;
 
-  explicit Scene(int n) {
+  explicit Scene(int n, bool oneSpot = false) {
     static bool loaded = false;
     if (!loaded) {
       loaded = true;
@@ -68,7 +68,8 @@ struct Scene {
     stage.addChild(floor);
     auto& rnd = platform::Random::instance();
     rnd.seed(7);
-    for (int i = 0; i < n; ++i) floor->childContainer->addChild(thing(rnd.next() * 3900 + 50, rnd.next() * 400 + 660));
+    for (int i = 0; i < n; ++i)
+      floor->childContainer->addChild(oneSpot ? thing(1200, 800) : thing(rnd.next() * 3900 + 50, rnd.next() * 400 + 660));
     hand = platform::make<platform::Sprite>();
     stage.addChild(hand);
   }
@@ -87,16 +88,20 @@ void BM_HandleDrop(benchmark::State& state) {
 }
 BENCHMARK(BM_HandleDrop)->Arg(10)->Arg(100)->Arg(1000);
 
+// range(1) 1 piles every object on one spot: the moved one then passes all the others.
 void BM_DepthSort(benchmark::State& state) {
-  Scene scene(static_cast<int>(state.range(0)));
+  Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
   auto& c = *scene.floor->childContainer;
   auto* last = c.getChildAt(c.numChildren() - 1);
+  bool up = false;
   for (auto _ : state) {
-    // The same child moved to a new landing place each time, so the order keeps changing.
-    engine::vo::SortChildren::sort(c, last, platform::Point{0, (state.iterations() % 2) ? 400.0 : -400.0});
+    // The same child moved to a new landing place each time, to the front and to the back, so
+    // the order keeps changing (a counter of our own: state.iterations() holds still in the loop).
+    up = !up;
+    engine::vo::SortChildren::sort(c, last, platform::Point{0, up ? 400.0 : -400.0});
   }
 }
-BENCHMARK(BM_DepthSort)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_DepthSort)->Args({10, 0})->Args({100, 0})->Args({1000, 0})->Args({1600, 1});
 
 }  // namespace
 

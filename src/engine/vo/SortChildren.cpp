@@ -39,8 +39,10 @@ void SortChildren::sort(platform::DisplayObjectContainer& c, platform::DisplayOb
     list.push_back({n, k});
   }
   std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-  for (int i = 0; i < static_cast<int>(list.size()); ++i)
-    if (c.getChildAt(i) != list[i].obj) c.setChildIndex(list[i].obj, i);
+  std::vector<platform::DisplayObject*> order;
+  order.reserve(list.size());
+  for (const Entry& e : list) order.push_back(e.obj);
+  c.setChildOrder(order);
 }
 
 }  // namespace engine::vo

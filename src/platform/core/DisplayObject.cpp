@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
+#include "platform/core/Log.h"
 #include "platform/core/Stage.h"
 
 namespace platform {
@@ -365,6 +367,28 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   DisplayObjectPtr c = children_[cur];
   children_.erase(children_.begin() + cur);
   children_.insert(children_.begin() + index, c);
+}
+
+void DisplayObjectContainer::setChildOrder(const std::vector<DisplayObject*>& order) {
+  if (order.size() != children_.size()) {
+    trace("[DisplayObject] setChildOrder: the order does not list every child; nothing moves");
+    return;
+  }
+  std::unordered_map<const DisplayObject*, size_t> at;
+  at.reserve(children_.size());
+  for (size_t i = 0; i < children_.size(); ++i) at.emplace(children_[i].get(), i);
+  std::vector<DisplayObjectPtr> sorted;
+  sorted.reserve(children_.size());
+  for (DisplayObject* o : order) {
+    auto it = at.find(o);
+    if (it == at.end()) {
+      trace("[DisplayObject] setChildOrder: the order names a stranger or a child twice; nothing moves");
+      return;
+    }
+    sorted.push_back(children_[it->second]);
+    at.erase(it);
+  }
+  children_.swap(sorted);
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {

@@ -200,6 +200,9 @@ class DisplayObjectContainer : public DisplayObject {
   DisplayObjectPtr childAt(int index) const;
   int getChildIndex(const DisplayObject* child) const;
   void setChildIndex(DisplayObject* child, int index);
+  // Puts the children in the order given, in one pass; a list that is not exactly the
+  // children, each once, is refused (with a trace) and nothing moves.
+  void setChildOrder(const std::vector<DisplayObject*>& order);
   void swapChildren(DisplayObject* a, DisplayObject* b);
   DisplayObject* getChildByName(std::string_view n) const;
   template <class T>

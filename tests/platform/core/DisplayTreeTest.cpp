@@ -38,6 +38,26 @@ TEST(DisplayTree, AddChildMovesFromOldParentOrToTheTop) {
   EXPECT_EQ(a->getChildIndex(c1.get()), 1);
 }
 
+// The whole order set at once; a list that is not exactly the children changes nothing.
+TEST(DisplayTree, ChildOrderIsSetInOneStepOrNotAtAll) {
+  auto a = make<Sprite>(), stranger = make<Sprite>();
+  auto c0 = make<Sprite>(), c1 = make<Sprite>(), c2 = make<Sprite>();
+  for (auto& c : {c0, c1, c2}) a->addChild(c);
+  a->setChildOrder({c2.get(), c0.get(), c1.get()});
+  EXPECT_EQ(a->getChildAt(0), c2.get());
+  EXPECT_EQ(a->getChildAt(1), c0.get());
+  EXPECT_EQ(a->getChildAt(2), c1.get());
+  const std::vector<std::vector<DisplayObject*>> refused{
+      {c0.get(), c1.get()}, {c0.get(), c0.get(), c1.get()}, {c0.get(), c1.get(), stranger.get()}};
+  for (const auto& order : refused) {
+    a->setChildOrder(order);
+    EXPECT_EQ(a->getChildAt(0), c2.get());
+    EXPECT_EQ(a->getChildAt(1), c0.get());
+    EXPECT_EQ(a->getChildAt(2), c1.get());
+    EXPECT_EQ(a->numChildren(), 3);
+  }
+}
+
 TEST(DisplayTree, RemovedChildLivesWhileHeldElsewhere) {
   auto parent = make<Sprite>();
   std::weak_ptr<Sprite> weak;
