@@ -38,6 +38,10 @@ Value settingsDefaults() {
       {"windowShot", ""},
       // Prints how steadily frames reached the screen when the window closes.
       {"windowFrameStats", false},
+      // How frames reach the window: "surface" (copied into the window's own surface),
+      // "texture" (drawn by SDL's renderer) or "auto": the texture only on a hardware OpenGL
+      // renderer.
+      {"windowPresent", "auto"},
       // The class the window and `start` without a name begin with (empty: the game's root);
       // the film stage's address and full screen (cartoons.demo::FilmDemo).
       {"rootClass", ""},

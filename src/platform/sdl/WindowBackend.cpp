@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -16,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/sdl/EventMapper.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Presenter.h"
 #include "platform/services/SavedState.h"
 #include "platform/services/SoundService.h"
 #include "platform/services/SystemFacts.h"
@@ -33,28 +36,14 @@ void fail(const char* what) {
 // Everything SDL hands out for the window, released in the right order.
 struct Window {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  std::unique_ptr<Presenter> presenter;
   SDL_Cursor* arrow = nullptr;
   SDL_Cursor* hand = nullptr;
-  int texW = 0, texH = 0;
-  bool texFresh = false;  // made since the last upload: it holds no frame yet
   ~Window() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    presenter.reset();
     if (window) SDL_DestroyWindow(window);
     if (arrow) SDL_FreeCursor(arrow);
     if (hand) SDL_FreeCursor(hand);
-  }
-  bool ensureTexture(int w, int h) {
-    if (texture && texW == w && texH == h) return true;
-    if (texture) SDL_DestroyTexture(texture);
-    // Cairo's ARGB32 in native order is SDL's packed ARGB8888.
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    texW = w, texH = h;
-    texFresh = true;
-    if (!texture) fail("cannot make the frame texture");
-    return texture != nullptr;
   }
 };
 
@@ -79,40 +68,36 @@ void reportMachine(SDL_Window* window, Stage& stage) {
   stage.touchSupported = SystemFacts::touchSupported();
 }
 
-// The frame as it was presented, read back from the renderer; the drawn frame when that fails.
-void writeShot(Window& win, const Renderer& frame, const std::string& path) {
+// The frame as it was presented, read back from the window; the drawn frame when that fails.
+void writeShot(Presenter& presenter, const Renderer& frame, const std::string& path) {
   int w = frame.width(), h = frame.height();
-  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
-  SDL_RenderClear(win.renderer);
-  SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
-  bool read = SDL_RenderReadPixels(win.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+  std::vector<uint32_t> pixels;
+  bool read = presenter.readBack(pixels, w, h);
   bool ok = read ? savePixelsPNG(pixels.data(), w, h, w * 4, path) : frame.savePNG(path);
   trace(std::string("[Window] shot ") + (ok ? "written to " : "failed: ") + path);
 }
 
-// Draws what changed and uploads those regions; false when the window already shows the frame.
-bool prepareFrame(Window& win, Renderer& frame, Stage& stage) {
+// Draws what changed and hands it to the presenter; false when the window already shows the
+// frame.
+bool prepareFrame(Presenter& presenter, Renderer& frame, Stage& stage) {
   int w = stage.stageWidth(), h = stage.stageHeight();
   if (w != frame.width() || h != frame.height()) frame.resize(w, h);
   PixelRect d = frame.renderChanges(stage);
-  if (!win.ensureTexture(frame.width(), frame.height())) return false;
-  if (!win.texFresh && d.empty()) return false;
-  std::vector<PixelRect> whole{{0, 0, frame.width(), frame.height()}};
-  const std::vector<PixelRect>& rects = win.texFresh ? whole : frame.lastChange().changed;
-  for (const PixelRect& p : rects) {
-    SDL_Rect r{p.x, p.y, p.w, p.h};
-    const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels()) + size_t(p.y) * size_t(frame.stride()) +
-                       size_t(p.x) * 4;
-    SDL_UpdateTexture(win.texture, &r, from, frame.stride());
-  }
-  win.texFresh = false;
-  return true;
+  static const std::vector<PixelRect> none;
+  return presenter.upload(frame, d.empty() ? none : frame.lastChange().changed);
 }
 
-void present(Window& win) {
-  SDL_RenderClear(win.renderer);
-  SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
-  SDL_RenderPresent(win.renderer);
+// A hot copy of the whole frame buffer, the yardstick of what a frame costs.
+double frameCopyMs(const Renderer& frame) {
+  size_t bytes = size_t(frame.stride()) * size_t(frame.height());
+  std::vector<unsigned char> to(bytes);
+  double best = 1e9;
+  for (int i = 0; i < 8; ++i) {
+    double t0 = Clock::instance().now();
+    std::memcpy(to.data(), frame.pixels(), bytes);
+    best = std::min(best, Clock::instance().now() - t0);
+  }
+  return best;
 }
 
 // The window must be shown again although the frame did not change.
@@ -129,6 +114,8 @@ int runWindow(Stage& stage) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");        // the mouse stays the mouse
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses also counts
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Asked before this process starts its video (the question runs in a child of its own).
+  PresentPath path = choosePresentPath(settings.getString("windowPresent"), probeGlRenderer);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     fail("cannot start the video");
     return 1;
@@ -141,8 +128,8 @@ int runWindow(Stage& stage) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.getBool("fullscreen") ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     win.window = SDL_CreateWindow(settings.getString("windowTitle").c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (win.window) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
-    if (!win.window || !win.renderer) {
+    if (win.window) win.presenter = makePresenter(win.window, path);
+    if (!win.window || !win.presenter) {
       fail("cannot open the window");
       rc = 1;
     } else {
@@ -170,7 +157,7 @@ int runWindow(Stage& stage) {
       PresentTimes presents;
       bool logPresents = settings.getBool("windowFrameStats");
       double started = Clock::instance().now();
-      bool quit = false, repaint = true;
+      bool quit = false;
       while (!quit) {
         // The frame's work comes first and its present waits for the frame's time, so that
         // however long the work took, frames reach the screen one period apart.
@@ -178,7 +165,7 @@ int runWindow(Stage& stage) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
           if (input.apply(e)) quit = true;
-          repaint = repaint || needsRepaint(e);
+          if (needsRepaint(e)) win.presenter->invalidate();
         }
         if (quit) break;
 
@@ -186,13 +173,12 @@ int runWindow(Stage& stage) {
 
         // A frame that changes nothing on the screen is neither drawn, uploaded nor presented.
         bool minimised = SDL_GetWindowFlags(win.window) & SDL_WINDOW_MINIMIZED;
-        bool changed = !minimised && prepareFrame(win, frame, stage);
+        bool show = !minimised && prepareFrame(*win.presenter, frame, stage);
         double wait = pacer.waitBeforeNext(Clock::instance().now());
         if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
-        if (!minimised && (changed || repaint) && win.texture && !win.texFresh) {
-          present(win);
+        if (show && win.presenter->holdsFrame()) {
+          win.presenter->present();
           presents.add(pacer.frameIndex(), Clock::instance().now());
-          repaint = false;
         }
         if (stage.handCursorWanted() != hand) {
           hand = !hand;
@@ -202,11 +188,14 @@ int runWindow(Stage& stage) {
         if (quitAfter > 0 && Clock::instance().now() - started >= quitAfter) break;
       }
       if (logPresents) {
-        std::string text = "[Window] " + presents.summary(pacer.periodMs());
+        char copy[120];
+        std::snprintf(copy, sizeof copy, "; through the %s, a frame-buffer copy %.3f ms", win.presenter->name(),
+                      frameCopyMs(frame));
+        std::string text = "[Window] " + presents.summary(pacer.periodMs()) + copy;
         trace(text);
         std::fprintf(stderr, "%s\n", text.c_str());
       }
-      if (!shot.empty() && win.texture) writeShot(win, frame, shot);
+      if (!shot.empty()) writeShot(*win.presenter, frame, shot);
       input.captureMouse(false);
     }
     WebView::setHostWindow(0);

@@ -4,7 +4,7 @@
 // draws the stage and presents it, paced at the stage frame rate. Settings: "windowTitle",
 // "stageWidth"/"stageHeight" (the first size), "windowQuitAfterMs" (0 never) and "windowShot"
 // (a PNG written just before quitting), "fullscreen" (covering the screen; F11 switches),
-// "audio".
+// "windowPresent" (how frames reach the window, sdl/Presenter.h), "windowFrameStats", "audio".
 namespace platform {
 class Stage;
 }

@@ -37,7 +37,7 @@ std::shared_ptr<Sprite> box(uint32_t colour, double x, double y, double size) {
 
 struct DummyWindow {
   std::string dir, shot;
-  DummyWindow() {
+  explicit DummyWindow(const std::string& present = "auto") {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     char tmpl[] = "/tmp/seaside-window-XXXXXX";
     if (mkdtemp(tmpl)) dir = tmpl;
@@ -49,17 +49,23 @@ struct DummyWindow {
     settings.set("windowQuitAfterMs", 5000);
     settings.set("saveDir", dir);
     settings.set("audio", false);
+    settings.set("windowPresent", present);
   }
   ~DummyWindow() {
     if (!dir.empty()) fs::remove_all(dir);
   }
 };
 
+// Both ways to the screen: the window surface and the texture (SDL's software renderer on the
+// dummy driver).
+class WindowPaths : public ::testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Present, WindowPaths, ::testing::Values("surface", "texture"));
+
 // The whole window loop on SDL's dummy video driver: events pushed into SDL's queue reach
 // the stage, the window follows a resize, closing flushes saved state, and the shot shows
 // what was presented.
-TEST(Window, RunsTheStageUntilQuitAndShootsWhatItPresented) {
-  DummyWindow win;
+TEST_P(WindowPaths, RunsTheStageUntilQuitAndShootsWhatItPresented) {
+  DummyWindow win(GetParam());
   ASSERT_FALSE(win.dir.empty());
   const std::string& shot = win.shot;
 
@@ -149,8 +155,8 @@ TEST(Window, NoVideoMeansAnErrorNotACrash) {
 
 // After frames that changed nothing, a change reaches the window through its damaged region
 // alone, and the shot shows the moved square where it went and the backdrop where it was.
-TEST(Window, AChangeAfterStillFramesReachesTheScreen) {
-  DummyWindow win;
+TEST_P(WindowPaths, AChangeAfterStillFramesReachesTheScreen) {
+  DummyWindow win(GetParam());
   ASSERT_FALSE(win.dir.empty());
   const std::string& shot = win.shot;
   Stage stage;
