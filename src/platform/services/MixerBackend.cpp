@@ -80,6 +80,36 @@ class HookSink : public PcmSink {
   int id_;
 };
 
+// Whether a pushed stream is playing (it may be between two pushes).
+bool pushedSounding() {
+  std::lock_guard<std::mutex> lock(pushed.mu);
+  return pushed.owner != 0 && !pushed.paused;
+}
+
+// SDL_mixer before 2.8 does not hand out the device it opened; it is the one playback device
+// this program opens, playing just after the mixer opened it. 0 when that is not clear.
+SDL_AudioDeviceID mixerDevice() {
+  SDL_AudioDeviceID found = 0;
+  for (SDL_AudioDeviceID id = 2; id < 64; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) {
+      if (found) return 0;
+      found = id;
+    }
+  return found;
+}
+SDL_AudioDeviceID device = 0;
+
+void pauseDevice(bool pause) {
+#if SDL_MIXER_VERSION_ATLEAST(2, 8, 0)
+  Mix_PauseAudio(pause ? 1 : 0);
+#else
+  if (device) SDL_PauseAudioDevice(device, pause ? 1 : 0);
+#endif
+}
+
+// A voice that joins in the middle of its sound fades in over this long, not to click.
+constexpr int kFadeInMs = 12;
+
 }  // namespace
 
 std::unique_ptr<PcmSink> MixerBackend::openPcm() {
@@ -143,6 +173,11 @@ bool MixerBackend::open() {
   for (auto& v : voicePlay) v = 0;
   Mix_ChannelFinished(onVoiceDone);
   state_ = State::Open;
+  running_ = true;
+#if !SDL_MIXER_VERSION_ATLEAST(2, 8, 0)
+  device = mixerDevice();
+  if (!device) trace("[Sound] the mixer's audio device is not known; it keeps running while silent");
+#endif
   return true;
 }
 
@@ -175,30 +210,94 @@ SoundBackend::Start MixerBackend::start(int play, const std::string& id, double 
   size_t frames = c->pcm.size() / channels_;
   size_t skip = std::min(frames, static_cast<size_t>(std::llround(offsetMs * rate_ / 1000.0)));
   Voice& v = voices_[voice];
-  v = Voice{play, nullptr, Clock::instance().now(), offsetMs, std::max(0.0, lengthMs - offsetMs)};
+  v = Voice{play, c, nullptr, Clock::instance().now(), offsetMs, std::max(0.0, lengthMs - offsetMs), std::max(1, loops),
+            std::clamp(volume, 0.0, 1.0), false};
   voiceOf_[play] = voice;
   if (skip >= frames) {
     finishedNow_.push_back(play);
     return Start::Ok;
   }
-  Mix_Chunk* chunk = c->chunk;
-  if (skip > 0) {
-    chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data() + skip * channels_),
-                              static_cast<Uint32>((frames - skip) * channels_ * sizeof(int16_t)));
-    if (!chunk) {
-      release(voice);
-      return Start::Failed;
-    }
-    v.ownChunk = chunk;
-  }
   applyVolume(voice, volume, pan);
-  voicePlay[voice] = play;
-  if (Mix_PlayChannel(voice, chunk, std::max(1, loops) - 1) < 0) {
-    voicePlay[voice] = 0;
+  // A silent sound waits outside the mixer until it is heard.
+  if (v.volume > 0 && !mix(voice, offsetMs, v.loops, false)) {
     release(voice);
     return Start::Failed;
   }
   return Start::Ok;
+}
+
+bool MixerBackend::mix(int voice, double skipMs, int loops, bool fadeIn) {
+  Voice& v = voices_[voice];
+  size_t frames = v.clip->pcm.size() / channels_;
+  size_t skip = std::min(frames, static_cast<size_t>(std::llround(skipMs * rate_ / 1000.0)));
+  if (skip >= frames) return true;  // nothing left to hear: it ends by the clock
+  if (v.ownChunk) Mix_FreeChunk(v.ownChunk);
+  v.ownChunk = nullptr;
+  Mix_Chunk* chunk = v.clip->chunk;
+  if (skip > 0) {
+    chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(v.clip->pcm.data() + skip * channels_),
+                              static_cast<Uint32>((frames - skip) * channels_ * sizeof(int16_t)));
+    if (!chunk) return false;
+    v.ownChunk = chunk;
+  }
+  wake();
+  voicePlay[voice] = v.play;
+  int rc = fadeIn ? Mix_FadeInChannel(voice, chunk, loops - 1, kFadeInMs) : Mix_PlayChannel(voice, chunk, loops - 1);
+  if (rc < 0) {
+    voicePlay[voice] = 0;
+    return false;
+  }
+  v.mixing = true;
+  return true;
+}
+
+void MixerBackend::holdBack(int voice) {
+  Voice& v = voices_[voice];
+  voicePlay[voice] = 0;  // the halt's done-callback must not count as an end
+  Mix_HaltChannel(voice);
+  if (v.ownChunk) Mix_FreeChunk(v.ownChunk);
+  v.ownChunk = nullptr;
+  v.mixing = false;
+}
+
+void MixerBackend::rejoin(int voice) {
+  Voice& v = voices_[voice];
+  if (v.span <= 0) return;
+  double elapsed = std::max(0.0, Clock::instance().now() - v.started);
+  double done = std::floor(elapsed / v.span);
+  if (done >= v.loops) return;  // ends by the clock at the next look
+  int left = v.loops - static_cast<int>(done);
+  bool ok;
+  if (left == 1) {
+    v.started += done * v.span;
+    v.loops = 1;
+    ok = mix(voice, v.offset + (elapsed - done * v.span), 1, true);
+  } else {
+    v.started = Clock::instance().now();
+    v.loops = left;
+    ok = mix(voice, v.offset, left, true);
+  }
+  if (!ok) trace("[Sound] a sound could not rejoin the mixer; it stays silent");
+}
+
+void MixerBackend::wake() {
+  if (running_) return;
+  pauseDevice(false);
+  running_ = true;
+}
+
+void MixerBackend::updateDevice() {
+  bool sounding = pushedSounding();
+  for (const Voice& v : voices_) sounding = sounding || (v.mixing && v.volume > 0);
+  if (sounding) return wake();
+  if (!running_) return;
+#if !SDL_MIXER_VERSION_ATLEAST(2, 8, 0)
+  if (!device) return;
+#endif
+  for (int i = 0; i < VOICES; ++i)
+    if (voices_[i].mixing) holdBack(i);
+  pauseDevice(true);
+  running_ = false;
 }
 
 void MixerBackend::applyVolume(int voice, double volume, double pan) {
@@ -219,13 +318,17 @@ void MixerBackend::stop(int play) {
   auto it = voiceOf_.find(play);
   if (it == voiceOf_.end()) return;
   int voice = it->second;
-  voicePlay[voice] = 0;  // the halt's done-callback must not count as an end
-  Mix_HaltChannel(voice);
+  holdBack(voice);
   release(voice);
 }
 
 void MixerBackend::setVolume(int play, double volume, double pan) {
-  if (auto it = voiceOf_.find(play); it != voiceOf_.end()) applyVolume(it->second, volume, pan);
+  auto it = voiceOf_.find(play);
+  if (it == voiceOf_.end()) return;
+  Voice& v = voices_[it->second];
+  applyVolume(it->second, volume, pan);
+  v.volume = std::clamp(volume, 0.0, 1.0);
+  if (!v.mixing && v.volume > 0) rejoin(it->second);
 }
 
 double MixerBackend::position(int play) const {
@@ -244,6 +347,10 @@ void MixerBackend::takeFinished(std::vector<int>& out) {
   }
   done.insert(done.begin(), finishedNow_.begin(), finishedNow_.end());
   finishedNow_.clear();
+  // Held-back voices end by the clock.
+  double now = Clock::instance().now();
+  for (const Voice& v : voices_)
+    if (v.play && !v.mixing && now >= v.started + v.span * v.loops) done.push_back(v.play);
   for (int play : done) {
     auto it = voiceOf_.find(play);
     if (it == voiceOf_.end()) continue;
@@ -252,6 +359,7 @@ void MixerBackend::takeFinished(std::vector<int>& out) {
     release(voice);
     out.push_back(play);
   }
+  updateDevice();
 }
 
 }  // namespace platform

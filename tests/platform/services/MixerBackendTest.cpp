@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/services/MixerBackend.h"
 #include "platform/services/SoundService.h"
 
 using namespace platform;
@@ -81,6 +84,74 @@ TEST_F(MixerBackendTest, DeviceEndsArriveOnTheMainThreadInTheFrameLoop) {
   EXPECT_EQ(sound.playingCount(), 0u);
   sound.shutdown();
   EXPECT_STREQ(sound.backend().name(), "recorder");
+}
+
+std::atomic<int> mixes{0};
+void countMix(void*, Uint8*, int) { ++mixes; }
+
+// Nothing is mixed while nothing sounds: the device pauses once the last sound has ended or
+// every sound is muted, a muted sound still ends on time, and the next heard sound (or the
+// unmuting) runs the device again.
+TEST_F(MixerBackendTest, DevicePausesWhileEverythingIsSilent) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Clock::instance().setVirtual(false);
+  auto& sound = SoundService::instance();
+  sound.useDesktopAudio();
+  auto frames = [](double ms) {
+    for (double t0 = Clock::instance().now(); Clock::instance().now() - t0 < ms;) {
+      FrameLoop::instance().runFrame();
+      SDL_Delay(5);
+    }
+  };
+  auto mixedDuring = [&](double ms) {
+    int before = mixes;
+    frames(ms);
+    return mixes - before;
+  };
+  auto* mixer = dynamic_cast<MixerBackend*>(&sound.backend());
+  ASSERT_NE(mixer, nullptr);
+
+  auto first = sound.play("T100");
+  ASSERT_TRUE(first->playing());
+  Mix_SetPostMix(countMix, nullptr);
+  EXPECT_TRUE(mixer->deviceRunning());
+  frames(400);
+  EXPECT_FALSE(first->playing());
+  EXPECT_FALSE(mixer->deviceRunning());
+  EXPECT_EQ(mixedDuring(150), 0);
+
+  // Muted: a sound that loops for ever and one played once; the once one still ends on time.
+  sound.setMasterVolume(0);
+  auto music = sound.play("T250", 0, SoundService::FOREVER);
+  int ends = 0;
+  double t0 = Clock::instance().now(), endedAt = 0;
+  auto once = sound.play("T100");
+  once->addEventListener(Event::SOUND_COMPLETE, EventListener::fn(nullptr, [&](Event&) {
+                           ++ends;
+                           endedAt = Clock::instance().now();
+                         }));
+  EXPECT_EQ(mixedDuring(300), 0);
+  EXPECT_FALSE(mixer->deviceRunning());
+  EXPECT_EQ(ends, 1);
+  EXPECT_NEAR(endedAt - t0, 100, 60);
+  EXPECT_TRUE(music->playing());
+
+  // Heard again: the music rejoins and the device mixes.
+  sound.setMasterVolume(1);
+  EXPECT_TRUE(mixer->deviceRunning());
+  EXPECT_GT(mixedDuring(150), 0);
+  EXPECT_TRUE(music->playing());
+  // Muted while it plays: the device pauses at the next frame.
+  music->setVolume(0);
+  frames(50);
+  EXPECT_FALSE(mixer->deviceRunning());
+  music->stop();
+  // A new sound runs it again at once.
+  sound.play("T250");
+  EXPECT_TRUE(mixer->deviceRunning());
+  EXPECT_GT(mixedDuring(100), 0);
+  Mix_SetPostMix(nullptr, nullptr);
+  sound.shutdown();
 }
 
 TEST_F(MixerBackendTest, NoDeviceFallsBackToTheRecorderWithOneTrace) {
