@@ -163,6 +163,27 @@ void ScriptRunner::waitMs(double ms) {
   while (Clock::instance().now() + 1e-9 < end) runFrames(1);
 }
 
+long long ScriptRunner::mostDrawn(int n, std::string& where) {
+  int w = stage_.stageWidth(), h = stage_.stageHeight();
+  if (!frame_) frame_ = std::make_unique<Renderer>(w, h);
+  if (frame_->width() != w || frame_->height() != h) frame_->resize(w, h);
+  frame_->renderChanges(stage_);  // from the screen as it stands
+  long long most = 0;
+  for (int i = 0; i < n; ++i) {
+    runFrames(1);
+    failOnListenerFault();
+    frame_->renderChanges(stage_);
+    long long drawn = 0;
+    std::ostringstream at;
+    for (const PixelRect& r : frame_->lastChange().changed) {
+      drawn += r.area();
+      at << " " << r.w << "x" << r.h << "+" << r.x << "+" << r.y;
+    }
+    if (drawn > most) most = drawn, where = "frame " + std::to_string(i + 1) + ":" + at.str();
+  }
+  return most;
+}
+
 void ScriptRunner::start(const std::string& className) {
   if (started_) scriptError("start given twice");
   // Settings are final now: the stage poses as the device they describe.
@@ -324,6 +345,12 @@ void ScriptRunner::runLine(const std::string& line) {
     if (!compare(found, op, want))
       throw ScriptError{1, t[1] + " " + t[2] + " " + op + " " + want + ", found " +
                                (found.is_string() ? found.get<std::string>() : found.dump())};
+  } else if (cmd == "expect-drawn") {
+    need(3);
+    std::string where;
+    long long most = mostDrawn(whole(t[1], 1, MAX_FRAMES, "frames"), where);
+    if (!compare(Value(double(most)), t[2], t[3]))
+      throw ScriptError{1, "drawn " + t[2] + " " + t[3] + ", found " + std::to_string(most) + " (" + where + ")"};
   } else if (cmd == "clear-log") {
     // Later log expectations see only what comes after; a log file keeps everything.
     EventLog::instance().clear();

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Renderer;
+
 class ScriptRunner {
  public:
   // Makes the root for `start [CLASS]`; an empty name means the game's root class.
@@ -40,6 +42,9 @@ class ScriptRunner {
   Point parsePoint(const std::vector<std::string>& t, size_t& i);
   std::string outPath(const std::string& file) const;
   void openLog(const std::string& path);
+  // Runs n frames drawing each as the window does; the most pixels one of them changed, and
+  // where.
+  long long mostDrawn(int n, std::string& where);
 
   Stage& stage_;
   RootFactory factory_;
@@ -49,6 +54,7 @@ class ScriptRunner {
   std::string failure_;
   std::unique_ptr<std::ofstream> logFile_;
   int logSink_ = 0;
+  std::unique_ptr<Renderer> frame_;
 };
 
 }  // namespace platform
