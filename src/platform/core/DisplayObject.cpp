@@ -388,7 +388,9 @@ void DisplayObjectContainer::setChildOrder(const std::vector<DisplayObject*>& or
     sorted.push_back(children_[it->second]);
     at.erase(it);
   }
+  if (sorted == children_) return;
   children_.swap(sorted);
+  changed();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
