@@ -322,6 +322,15 @@ void TreePainter::paintNode(const DisplayObject& o, const Matrix& parentM, doubl
   clip_ = saved;
 }
 
+// An opaque picture scaled unturned covers whole pixels only: it starts at a whole pixel and
+// its width and height on the screen are rounded up to whole pixels, the same wherever it
+// lies. An edge part way into a pixel would let what lies under it show there (by night the
+// day strip under a night strip, a seam), whichever picture came on last.
+Matrix TreePainter::wholePixelCover(const Matrix& m, int w, int h) {
+  auto whole = [](double v) { return std::max(1.0, std::ceil(v - 1e-6)); };
+  return {whole(w * m.a) / w, 0, 0, whole(h * m.d) / h, wholePixel(m.tx), wholePixel(m.ty)};
+}
+
 // Where an opaque picture at its own size, fully shown, is copied: it hides all under it there.
 bool TreePainter::opaqueCover(const DisplayObject& o, const Matrix& parentM, double alpha, Box& at) {
   if (o.kind() != DisplayKind::Bitmap || !o.visible() || alpha * o.alpha() < 1 || o.blendMode() != BlendMode::Normal ||
@@ -508,6 +517,7 @@ void TreePainter::paintOwn(const DisplayObject& o, const Matrix& m, double alpha
       Rectangle box{0, 0, double(bd.width()), double(bd.height())};
       if (deviceBox(m, box).intersect(clip_).empty()) return;
       bool smooth = b->smoothing || forceSmoothing_;
+      Matrix at = m;
       if (!bd.transparent() && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
         // An opaque picture goes on at whole pixels: at its own size that is a plain copy
         // without filtering and without shimmer while it pans; scaled, it is made at the
@@ -520,13 +530,14 @@ void TreePainter::paintOwn(const DisplayObject& o, const Matrix& m, double alpha
           cairo_restore(cr_);
           return;
         }
+        at = wholePixelCover(m, bd.width(), bd.height());
         if (!unscaled && cache_ &&
-            blitCached(&bd, stamp::mix(stamp::ofBitmap(&bd), smooth), m, box, alpha, op,
+            blitCached(&bd, stamp::mix(stamp::ofBitmap(&bd), smooth), at, box, alpha, op,
                        [&](cairo_t* c) { graphics_.paintBitmap(c, bd, box, smooth, 1); }, true))
           return;
       }
       cairo_save(cr_);
-      setMatrix(cr_, m);
+      setMatrix(cr_, at);
       cairo_set_operator(cr_, op);
       graphics_.paintBitmap(cr_, bd, box, smooth, alpha);
       cairo_restore(cr_);

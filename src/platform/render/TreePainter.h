@@ -53,6 +53,7 @@ class TreePainter {
     Box intersect(const Box& o) const;
   };
   static Box deviceBox(const Matrix& m, const Rectangle& r);
+  static Matrix wholePixelCover(const Matrix& m, int w, int h);
   static bool opaqueCover(const DisplayObject& o, const Matrix& parentM, double alpha, Box& at);
 
   void collectMasks(const DisplayObject& o);
