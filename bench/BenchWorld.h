@@ -17,6 +17,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Single.h"
 #include "platform/core/Stage.h"
 #include "platform/services/SoundService.h"
 #include "platform/timeline/ClassRegistry.h"
@@ -59,9 +60,7 @@ struct BenchWorld {
   ~BenchWorld() {
     stage->removeChildren();
     game.reset();
-    engine::GameApp::resetInstance();
-    engine::PersonPanel::resetInstance();
-    app::resetAppServices();
+    platform::Singles::resetAll();
     platform::Tweens::killAll();
   }
   void step(int n) {

@@ -3,23 +3,14 @@
 #include "ads/standin/NativeStandIns.h"
 #include "app/GameData.h"
 #include "app/Log.h"
+#include "platform/core/Single.h"
 #include "platform/native/NativeComponents.h"
 
 namespace ads {
 
-namespace {
-std::shared_ptr<ATT>& slot() {
-  static auto* s = new std::shared_ptr<ATT>();  // lives past exit
-  return *s;
-}
-}  // namespace
-
 std::shared_ptr<ATT> ATT::getInstance() {
-  if (!slot()) slot() = std::make_shared<ATT>();
-  return slot();
+  return platform::Single<ATT>::get();
 }
-
-void ATT::resetInstance() { slot().reset(); }
 
 bool ATT::isIOS() { return app::GameData::isIOS(); }
 

@@ -17,7 +17,6 @@ class ATT : public platform::Object {
   static constexpr const char* OK = "OK";
 
   static std::shared_ptr<ATT> getInstance();
-  static void resetInstance();
   static bool isIOS();
   std::string qualifiedName() const override { return "controller::ATT"; }
 

@@ -17,6 +17,7 @@
 #include "app/ScreenSolution.h"
 #include "app/sound/SoundCtrller.h"
 #include "platform/core/Log.h"
+#include "platform/core/Single.h"
 #include "platform/core/Stage.h"
 #include "platform/services/SystemFacts.h"
 
@@ -26,11 +27,6 @@ using anes::AirAdmob;
 using anes::AirAdmobEvent;
 
 namespace {
-std::shared_ptr<AdmobController>& slot() {
-  static auto* s = new std::shared_ptr<AdmobController>();  // lives past exit
-  return *s;
-}
-
 const char* const kSubscribed[] = {AirAdmobEvent::SDK_READY,      AirAdmobEvent::AD_DISMISSED,
                                    AirAdmobEvent::AD_FAILED,      AirAdmobEvent::AD_LOADED,
                                    AirAdmobEvent::AD_REWARDED,    AirAdmobEvent::AD_BANNER_SIZE,
@@ -51,11 +47,8 @@ auto& sound() { return *app::sound::SoundCtrller::getInstance(); }
 }  // namespace
 
 std::shared_ptr<AdmobController> AdmobController::getInstance() {
-  if (!slot()) slot() = std::make_shared<AdmobController>();
-  return slot();
+  return platform::Single<AdmobController>::get();
 }
-
-void AdmobController::resetInstance() { slot().reset(); }
 
 AdmobController::~AdmobController() { platform::clearTimeout(openTimer_); }
 

@@ -23,7 +23,6 @@ class AirAdmob;
 class AdmobController : public platform::Object {
  public:
   static std::shared_ptr<AdmobController> getInstance();
-  static void resetInstance();
   ~AdmobController() override;
   std::string qualifiedName() const override { return "controller::AdmobController"; }
 

@@ -4,19 +4,14 @@
 
 #include "ads/ATT.h"
 #include "ads/AdmobController.h"
-#include "ads/CAlert.h"
 #include "ads/CPManager.h"
 #include "ads/CSJIOS.h"
 #include "ads/CrossPromo.h"
 #include "ads/GPStatus.h"
 #include "ads/LogApp.h"
 #include "ads/VersionChecker.h"
-#include "ads/anes/AirAdmob.h"
-#include "ads/anes/AneClasses.h"
-#include "ads/standin/NativeStandIns.h"
 #include "ads/ui/CPView.h"
 #include "ads/ui/HideOnIOS.h"
-#include "ads/ui/MoreIcon.h"
 #include "ads/ui/PrivacyButton.h"
 #include "ads/ui/ZuviAds.h"
 #include "app/GameData.h"
@@ -71,23 +66,6 @@ void installAppServices(platform::ClassRegistry& registry) {
   registerAdsClasses(registry);
   engine::GameApp::install(registry);
   app::Subsystems::setOnline(std::make_shared<Services>());
-}
-
-void resetAdsServices() {
-  CrossPromo::resetInstance();
-  ui::ZuviAds::resetInstance();
-  ui::MoreIcon::reset();
-  CPManager::resetInstance();
-  AdmobController::resetInstance();
-  LogApp::resetInstance();
-  CSJIOS::resetInstance();
-  ATT::resetInstance();
-  CAlert::resetInstance();
-  VersionChecker::resetInstance();
-  GPStatus::resetInstance();
-  anes::AirAdmob::resetInstance();
-  anes::AneClasses::reset();
-  standin::NativeStandIns::reset();
 }
 
 }  // namespace ads

@@ -8,7 +8,5 @@ namespace ads {
 // The overlay's classes by their qualified names.
 void registerAdsClasses(platform::ClassRegistry& registry);
 void installAppServices(platform::ClassRegistry& registry);
-// Forgets every ad and online service, as a fresh launch would find them (tests).
-void resetAdsServices();
 
 }  // namespace ads

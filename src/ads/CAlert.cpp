@@ -4,25 +4,16 @@
 #include "app/Log.h"
 #include "platform/core/Json.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Single.h"
 #include "platform/native/NativeComponents.h"
 
 namespace ads {
 
 using platform::Value;
 
-namespace {
-std::shared_ptr<CAlert>& slot() {
-  static auto* s = new std::shared_ptr<CAlert>();  // lives past exit
-  return *s;
-}
-}  // namespace
-
 std::shared_ptr<CAlert> CAlert::getInstance() {
-  if (!slot()) slot() = std::make_shared<CAlert>();
-  return slot();
+  return platform::Single<CAlert>::get();
 }
-
-void CAlert::resetInstance() { slot().reset(); }
 
 CAlert::CAlert() {
   standin::NativeStandIns::installIfWanted();

@@ -20,7 +20,6 @@ class CAlert : public platform::Object {
   static constexpr const char* CLOSED = "alertClosed";
 
   static std::shared_ptr<CAlert> getInstance();
-  static void resetInstance();
   CAlert();
   ~CAlert() override;
   std::string qualifiedName() const override { return "apps::CAlert"; }

@@ -6,6 +6,7 @@
 #include "app/GameData.h"
 #include "app/Log.h"
 #include "platform/core/Log.h"
+#include "platform/core/Single.h"
 #include "platform/services/SystemFacts.h"
 #include "platform/web/Json.h"
 #include "platform/web/Url.h"
@@ -15,22 +16,14 @@ namespace ads {
 using platform::Value;
 
 namespace {
-std::shared_ptr<CPManager>& slot() {
-  static auto* s = new std::shared_ptr<CPManager>();  // lives past exit
-  return *s;
-}
-
 std::string text(const Value& obj, const char* key) {
   return obj.is_object() && obj.contains(key) && obj[key].is_string() ? obj[key].get<std::string>() : std::string();
 }
 }  // namespace
 
 std::shared_ptr<CPManager> CPManager::getInstance() {
-  if (!slot()) slot() = std::make_shared<CPManager>();
-  return slot();
+  return platform::Single<CPManager>::get();
 }
-
-void CPManager::resetInstance() { slot().reset(); }
 
 CPManager::~CPManager() {
   if (feed_) feed_->close();

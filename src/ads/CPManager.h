@@ -29,7 +29,6 @@ class CPManager : public platform::Object {
   // A column shows a handful of icons at once; a feed longer than this is cut, with a trace.
   static constexpr size_t MAX_APPS = 50;
   static std::shared_ptr<CPManager> getInstance();
-  static void resetInstance();
   ~CPManager() override;
   std::string qualifiedName() const override { return "controller::CPManager"; }
 

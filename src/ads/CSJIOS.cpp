@@ -4,25 +4,16 @@
 #include "ads/standin/NativeStandIns.h"
 #include "app/Log.h"
 #include "app/sound/SoundCtrller.h"
+#include "platform/core/Single.h"
 #include "platform/native/NativeComponents.h"
 
 namespace ads {
 
 using platform::Value;
 
-namespace {
-std::shared_ptr<CSJIOS>& slot() {
-  static auto* s = new std::shared_ptr<CSJIOS>();  // lives past exit
-  return *s;
-}
-}  // namespace
-
 std::shared_ptr<CSJIOS> CSJIOS::getInstance() {
-  if (!slot()) slot() = std::make_shared<CSJIOS>();
-  return slot();
+  return platform::Single<CSJIOS>::get();
 }
-
-void CSJIOS::resetInstance() { slot().reset(); }
 
 CSJIOS::CSJIOS() {
   standin::NativeStandIns::installIfWanted();

@@ -22,7 +22,6 @@ class CSJIOS : public platform::Object {
   static constexpr const char* FULLVIDEO_CLOSE = "FULLVIDEO_CLOSE";
 
   static std::shared_ptr<CSJIOS> getInstance();
-  static void resetInstance();
   CSJIOS();
   ~CSJIOS() override;
   std::string qualifiedName() const override { return "controller::CSJIOS"; }

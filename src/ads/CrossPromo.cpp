@@ -25,11 +25,6 @@ using platform::EventListener;
 using platform::MouseEvent;
 
 namespace {
-std::shared_ptr<CrossPromo>& slot() {
-  static auto* s = new std::shared_ptr<CrossPromo>();  // lives past exit
-  return *s;
-}
-
 const char* const kClickable[] = {"btnParent", "btnCollection", "btnHome", "btnBack", "btnMore", "btnMap"};
 
 // The world view's way back outdoors, once it has one.
@@ -45,17 +40,13 @@ bool back2Hall(G& game) {
 }  // namespace
 
 std::shared_ptr<CrossPromo> CrossPromo::getInstance() {
-  if (!slot()) slot() = app::makeClip<CrossPromo>(CLASS_NAME);
-  return slot();
+  return platform::Single<CrossPromo>::get([] { return app::makeClip<CrossPromo>(CLASS_NAME); });
 }
 
-void CrossPromo::resetInstance() {
-  if (auto& s = slot()) {
-    for (auto* v : {s->parents_.get(), s->more_.get()})
-      if (v) v->dispose();
-    if (auto* p = s->parent()) p->removeChild(s.get());
-  }
-  slot().reset();
+void CrossPromo::retire() {
+  for (auto* v : {parents_.get(), more_.get()})
+    if (v) v->dispose();
+  if (auto* p = parent()) p->removeChild(this);
 }
 
 void CrossPromo::anchorChild(const std::string& child, int xType, double rx, int yType, double ry) {

@@ -10,6 +10,7 @@
 
 #include "app/AutoResize.h"
 #include "app/Payload.h"
+#include "platform/core/Single.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/web/WebView.h"
 
@@ -27,7 +28,6 @@ class CrossPromo : public platform::MovieClip {
   static constexpr const char* UNSUPPORTED = "The protocol is not supported.: ";
 
   static std::shared_ptr<CrossPromo> getInstance();
-  static void resetInstance();
   void constructed() override;
   std::string qualifiedName() const override { return CLASS_NAME; }
 
@@ -48,6 +48,10 @@ class CrossPromo : public platform::MovieClip {
   app::AutoResize* anchor(const std::string& child) const;
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void anchorChild(const std::string& child, int xType, double rx, int yType, double ry);
   void onAdded(platform::Event& e);
   void onResize(app::Payload&);

@@ -3,6 +3,7 @@
 #include "ads/Endpoints.h"
 #include "app/GameData.h"
 #include "app/Log.h"
+#include "platform/core/Single.h"
 #include "platform/services/SavedState.h"
 #include "platform/services/SystemFacts.h"
 #include "platform/web/Json.h"
@@ -10,19 +11,9 @@
 
 namespace ads {
 
-namespace {
-std::shared_ptr<GPStatus>& slot() {
-  static auto* s = new std::shared_ptr<GPStatus>();  // lives past exit
-  return *s;
-}
-}  // namespace
-
 std::shared_ptr<GPStatus> GPStatus::getInstance() {
-  if (!slot()) slot() = std::make_shared<GPStatus>();
-  return slot();
+  return platform::Single<GPStatus>::get();
 }
-
-void GPStatus::resetInstance() { slot().reset(); }
 
 GPStatus::GPStatus() {
   auto file = platform::SavedState::open(SAVE_FILE);

@@ -14,7 +14,6 @@ class GPStatus : public platform::Object {
   static constexpr const char* SAVE_FILE = "gpstatus";
 
   static std::shared_ptr<GPStatus> getInstance();
-  static void resetInstance();
   GPStatus();
   ~GPStatus() override;
   std::string qualifiedName() const override { return "controller::GPStatus"; }

@@ -13,7 +13,6 @@ namespace ads {
 class LogApp : public platform::Object {
  public:
   static std::shared_ptr<LogApp> getInstance();
-  static void resetInstance();
   // Nothing to set up; the start-up calls it once.
   void init() {}
   void logEvent(const std::string& message, const std::optional<platform::Value>& properties = std::nullopt);

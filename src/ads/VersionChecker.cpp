@@ -9,6 +9,7 @@
 #include "ads/Endpoints.h"
 #include "app/GameData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Single.h"
 #include "platform/services/SavedState.h"
 #include "platform/services/SystemFacts.h"
 #include "platform/web/Json.h"
@@ -18,11 +19,6 @@
 namespace ads {
 
 namespace {
-std::shared_ptr<VersionChecker>& slot() {
-  static auto* s = new std::shared_ptr<VersionChecker>();  // lives past exit
-  return *s;
-}
-
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return s;
@@ -49,11 +45,8 @@ long long part(const std::string& s) {
 }  // namespace
 
 std::shared_ptr<VersionChecker> VersionChecker::getInstance() {
-  if (!slot()) slot() = std::make_shared<VersionChecker>();
-  return slot();
+  return platform::Single<VersionChecker>::get();
 }
-
-void VersionChecker::resetInstance() { slot().reset(); }
 
 bool VersionChecker::isIOS() { return app::GameData::isIOS(); }
 

@@ -20,7 +20,6 @@ class VersionChecker : public platform::Object {
   };
 
   static std::shared_ptr<VersionChecker> getInstance();
-  static void resetInstance();
   static bool isIOS();
   // The alert texts for a system language ("zh-cn" Simplified, else "zh-tw" Traditional, else
   // English).

@@ -8,8 +8,4 @@ inline constexpr const char* ROOT_CLASS = "MainApplication";
 
 void registerAppClasses(platform::ClassRegistry& registry);
 
-// Forgets every service of the app frame, as a fresh launch would find them (tests that
-// restart the game in one process).
-void resetAppServices();
-
 }  // namespace app

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/Single.h"
+
 namespace app {
+
+Listener Constant::moveListener;
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles([] { Constant::moveListener.clear(); });
 
 bool Constant::isEatable(int id) {
   static constexpr std::array<int, 22> kinds = {

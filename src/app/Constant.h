@@ -80,7 +80,7 @@ class Constant {
 
   // The hover channel: floors broadcast MOVE_CHECK {view} on every drag move.
   static constexpr const char* MOVE_CHECK = "MOVE_CHECK";
-  static inline Listener moveListener;
+  static Listener moveListener;
 };
 
 }  // namespace app

@@ -1,21 +1,13 @@
 #include "app/DayNightListener.h"
 
 #include "app/sound/SoundCtrller.h"
+#include "platform/core/Single.h"
 
 namespace app {
 
-static std::shared_ptr<DayNightListener>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* s = new std::shared_ptr<DayNightListener>();
-  return *s;
-}
-
 std::shared_ptr<DayNightListener> DayNightListener::getInstance() {
-  if (!slot()) slot() = std::make_shared<DayNightListener>();
-  return slot();
+  return platform::Single<DayNightListener>::get();
 }
-
-void DayNightListener::resetInstance() { slot().reset(); }
 
 void DayNightListener::change() {
   _isDay = !_isDay;

@@ -11,7 +11,6 @@ class DayNightListener {
  public:
   static constexpr const char* DAYNIGHT = "DAYNIGHT";
   static std::shared_ptr<DayNightListener> getInstance();
-  static void resetInstance();
 
   bool isDay() const { return _isDay; }
   void addListener(const ListenerCallback& cb) { listener_.addListener(DAYNIGHT, cb); }

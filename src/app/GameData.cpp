@@ -6,10 +6,20 @@
 #include "app/OSInfo.h"
 #include "app/rewards/RewardsCollection.h"
 #include "platform/core/Log.h"
+#include "platform/core/Single.h"
 #include "platform/services/SavedState.h"
 #include "platform/services/SystemFacts.h"
 
 namespace app {
+
+platform::Stage* GameData::stage = nullptr;
+int GameData::lang = LANG_EN;
+int GameData::floor = 0;
+bool GameData::isBoatUnlocked = false;
+FoodListener GameData::foodListener;
+Listener GameData::escalatorPersonListener;
+int GameData::packCount = 0;
+std::vector<std::string> GameData::fishes;
 
 void GameData::init() {
   isBoatUnlocked = false;
@@ -65,5 +75,8 @@ void GameData::reset() {
   packCount = 0;
   fishes.clear();
 }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles(&GameData::reset);
 
 }  // namespace app

@@ -17,15 +17,16 @@ class GameData {
   static constexpr int LANG_TW = 3;
   static constexpr const char* UNLOCK_FILE = "tidemoor_unlock";
 
-  static inline platform::Stage* stage = nullptr;
+  // Defined beside their reset in GameData.cpp, so that any use links the reset in.
+  static platform::Stage* stage;
   // 1 English, 2 Simplified Chinese, 3 Traditional Chinese: also every localised clip's frame.
-  static inline int lang = LANG_EN;
-  static inline int floor = 0;
-  static inline bool isBoatUnlocked = false;
-  static inline FoodListener foodListener;
-  static inline Listener escalatorPersonListener;
-  static inline int packCount = 0;
-  static inline std::vector<std::string> fishes;
+  static int lang;
+  static int floor;
+  static bool isBoatUnlocked;
+  static FoodListener foodListener;
+  static Listener escalatorPersonListener;
+  static int packCount;
+  static std::vector<std::string> fishes;
 
   // Loads the pirate-ship flag and chooses the language (from the system facts).
   static void init();

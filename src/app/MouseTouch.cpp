@@ -2,6 +2,7 @@
 
 #include "app/Constant.h"
 #include "app/GameData.h"
+#include "platform/core/Single.h"
 #include "platform/services/SystemFacts.h"
 
 namespace app {
@@ -50,6 +51,9 @@ void MouseTouch::reset() {
   isNative = false;
   names_.clear();
 }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles(&MouseTouch::reset);
 
 void MouseTouch::listenMoveAndUp(platform::DisplayObject& stage, bool on, const platform::EventListener& move,
                                  const platform::EventListener& up) {

@@ -4,23 +4,15 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/Single.h"
 #include "platform/core/Stage.h"
 #include "platform/services/SystemFacts.h"
 
 namespace app {
 
-static std::shared_ptr<ScreenSolution>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* s = new std::shared_ptr<ScreenSolution>();
-  return *s;
-}
-
 std::shared_ptr<ScreenSolution> ScreenSolution::getInstance() {
-  if (!slot()) slot() = std::make_shared<ScreenSolution>();
-  return slot();
+  return platform::Single<ScreenSolution>::get();
 }
-
-void ScreenSolution::resetInstance() { slot().reset(); }
 
 void ScreenSolution::init(double designW, double designH) {
   sw = designW;

@@ -13,7 +13,6 @@ class ScreenSolution {
  public:
   static constexpr const char* RESIZE = "RESIZE";
   static std::shared_ptr<ScreenSolution> getInstance();
-  static void resetInstance();
 
   // Design size; also clears the banner band and the drag lift.
   void init(double designW, double designH);

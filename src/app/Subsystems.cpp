@@ -1,5 +1,7 @@
 #include "app/Subsystems.h"
 
+#include "platform/core/Single.h"
+
 namespace app {
 
 namespace {
@@ -41,5 +43,8 @@ void Subsystems::destroyWorld() {
 }
 
 void Subsystems::reset() { installed() = Installed{}; }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles(&Subsystems::reset);
 
 }  // namespace app

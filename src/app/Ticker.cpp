@@ -1,21 +1,13 @@
 #include "app/Ticker.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Single.h"
 
 namespace app {
 
-static std::shared_ptr<Ticker>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* t = new std::shared_ptr<Ticker>();
-  return *t;
-}
-
 std::shared_ptr<Ticker> Ticker::getInstance() {
-  if (!slot()) slot() = std::make_shared<Ticker>();
-  return slot();
+  return platform::Single<Ticker>::get();
 }
-
-void Ticker::resetInstance() { slot().reset(); }
 
 void Ticker::init(platform::DisplayObject& view) {
   platform::EventListener cb(this, &Ticker::onEnterFrame);

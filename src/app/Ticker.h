@@ -14,8 +14,6 @@ class Ticker : public platform::Object {
  public:
   static constexpr const char* TICK = "Ticker";
   static std::shared_ptr<Ticker> getInstance();
-  // Forgets the instance (tests and restarts).
-  static void resetInstance();
 
   // Stamps the current time and follows the view's ENTER_FRAME (leaving any earlier view).
   void init(platform::DisplayObject& view);

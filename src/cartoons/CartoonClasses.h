@@ -5,7 +5,5 @@
 namespace cartoons {
 
 void registerCartoonClasses(platform::ClassRegistry& registry);
-// Forgets every remote-content service, as a fresh launch would find them (tests).
-void resetCartoonServices();
 
 }  // namespace cartoons

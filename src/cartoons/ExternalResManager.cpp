@@ -24,11 +24,6 @@ using platform::EventListener;
 using platform::Value;
 
 namespace {
-std::shared_ptr<ExternalResManager>& slot() {
-  static auto* s = new std::shared_ptr<ExternalResManager>();  // lives past exit
-  return *s;
-}
-
 void replaceOnce(std::string& s, const std::string& key, const std::string& value) {
   auto at = s.find(key);
   if (at != std::string::npos) s.replace(at, key.size(), value);
@@ -56,18 +51,14 @@ void addLinks(Value& list, const Value& info) {
 }  // namespace
 
 std::shared_ptr<ExternalResManager> ExternalResManager::getInstance() {
-  if (!slot()) slot() = platform::make<ExternalResManager>();
-  return slot();
+  return platform::Single<ExternalResManager>::get();
 }
 
-void ExternalResManager::resetInstance() {
-  if (auto& m = slot()) {
-    platform::clearTimeout(m->retry_);
-    if (m->configLoader_) m->configLoader_->close();
-    if (m->res_) m->res_->close();
-    if (m->content_ && m->content_->parent()) m->content_->parent()->removeChild(m->content_.get());
-  }
-  slot().reset();
+void ExternalResManager::retire() {
+  platform::clearTimeout(retry_);
+  if (configLoader_) configLoader_->close();
+  if (res_) res_->close();
+  if (content_ && content_->parent()) content_->parent()->removeChild(content_.get());
 }
 
 ExternalResManager::~ExternalResManager() { platform::clearTimeout(retry_); }

@@ -9,6 +9,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/core/Single.h"
 #include "platform/core/Value.h"
 #include "platform/timeline/MovieClip.h"
 
@@ -31,7 +32,6 @@ class ExternalResManager : public platform::Object {
     platform::DisplayObjectPtr view;  // the resource file's child once loaded
   };
   static std::shared_ptr<ExternalResManager> getInstance();
-  static void resetInstance();
   ~ExternalResManager() override;
   std::string qualifiedName() const override { return "controller::ExternalResManager"; }
 
@@ -56,6 +56,10 @@ class ExternalResManager : public platform::Object {
   static std::string appIdFor(const std::string& descriptorId);
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void onNetworkOK(platform::Event& e);
   void loadConfig();
   void onConfig(platform::Event& e);

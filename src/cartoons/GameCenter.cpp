@@ -22,10 +22,6 @@ using platform::MouseEvent;
 using platform::Value;
 
 namespace {
-std::shared_ptr<GameCenter>& slot() {
-  static auto* s = new std::shared_ptr<GameCenter>();  // lives past exit
-  return *s;
-}
 std::string text(const Value& v, const char* key) {
   return v.is_object() && v.contains(key) && v[key].is_string() ? v[key].get<std::string>() : std::string();
 }
@@ -37,15 +33,9 @@ EventListener opener(const platform::Object* owner, const std::string& link) {
 }
 }  // namespace
 
-std::shared_ptr<GameCenter> GameCenter::getInstance() {
-  if (!slot()) slot() = platform::make<GameCenter>();
-  return slot();
-}
+std::shared_ptr<GameCenter> GameCenter::getInstance() { return platform::Single<GameCenter>::get(); }
 
-void GameCenter::resetInstance() {
-  if (auto& s = slot()) s->hide();
-  slot().reset();
-}
+void GameCenter::retire() { hide(); }
 
 GameCenter::~GameCenter() {
   if (ticking_) app::Ticker::getInstance()->removeListener(&GameCenter::onTick, this);

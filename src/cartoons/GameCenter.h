@@ -6,6 +6,7 @@
 
 #include "app/Payload.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/core/Single.h"
 #include "platform/core/Value.h"
 
 namespace cartoons {
@@ -19,7 +20,6 @@ class GameCenter : public platform::EventDispatcher {
   static constexpr int STEP_FADE_IN = 3;
   static constexpr double WAIT_MS = 5000;
   static std::shared_ptr<GameCenter> getInstance();
-  static void resetInstance();
   ~GameCenter() override;
   std::string qualifiedName() const override { return "controller::GameCenter"; }
   void init(const std::shared_ptr<platform::DisplayObjectContainer>& view);
@@ -32,6 +32,10 @@ class GameCenter : public platform::EventDispatcher {
   SlideCtrller* scroller() const { return slide_.get(); }
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void onTick(app::Payload& data);
   void openCover(platform::Event&);
   void layout();

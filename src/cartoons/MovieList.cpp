@@ -8,6 +8,7 @@
 #include "cartoons/ViewParts.h"
 #include "platform/core/Json.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Single.h"
 
 namespace cartoons {
 
@@ -15,10 +16,6 @@ using platform::EventListener;
 using platform::Value;
 
 namespace {
-std::shared_ptr<MovieList>& slot() {
-  static auto* s = new std::shared_ptr<MovieList>();  // lives past exit
-  return *s;
-}
 void tabLook(platform::DisplayObject* tab, bool on) {
   showFrame(part(tab, "bg"), on ? 1 : 2);
   if (auto* t = textOf(tab, "txt")) t->textColor = on ? MovieList::TAB_ON : MovieList::TAB_OFF;
@@ -26,11 +23,8 @@ void tabLook(platform::DisplayObject* tab, bool on) {
 }  // namespace
 
 std::shared_ptr<MovieList> MovieList::getInstance() {
-  if (!slot()) slot() = platform::make<MovieList>();
-  return slot();
+  return platform::Single<MovieList>::get();
 }
-
-void MovieList::resetInstance() { slot().reset(); }
 
 void MovieList::init(const std::shared_ptr<platform::DisplayObjectContainer>& view,
                      const std::shared_ptr<platform::DisplayObjectContainer>& container) {

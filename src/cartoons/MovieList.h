@@ -15,7 +15,6 @@ class MovieList : public platform::EventDispatcher, public ISlideClient {
   static constexpr uint32_t TAB_OFF = 0xCCCCCC;
   static constexpr double TAP_DISTANCE = 50;
   static std::shared_ptr<MovieList> getInstance();
-  static void resetInstance();
   std::string qualifiedName() const override { return "controller::MovieList"; }
   void init(const std::shared_ptr<platform::DisplayObjectContainer>& view,
             const std::shared_ptr<platform::DisplayObjectContainer>& container);

@@ -19,10 +19,6 @@ namespace cartoons {
 using platform::EventListener;
 
 namespace {
-std::shared_ptr<MoviePlay>& slot() {
-  static auto* s = new std::shared_ptr<MoviePlay>();  // lives past exit
-  return *s;
-}
 bool& alive() {
   static bool a = false;
   return a;
@@ -39,17 +35,11 @@ MoviePlay::~MoviePlay() {
   alive() = false;
 }
 
-std::shared_ptr<MoviePlay> MoviePlay::getInstance() {
-  if (!slot()) slot() = platform::make<MoviePlay>();
-  return slot();
-}
+std::shared_ptr<MoviePlay> MoviePlay::getInstance() { return platform::Single<MoviePlay>::get(); }
 
-void MoviePlay::resetInstance() {
-  if (auto& s = slot()) {
-    if (s->player_) s->player_->destroy();
-    s->listenApp(false);
-  }
-  slot().reset();
+void MoviePlay::retire() {
+  if (player_) player_->destroy();
+  listenApp(false);
 }
 
 void MoviePlay::init(const std::shared_ptr<platform::DisplayObjectContainer>& view,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/DisplayObject.h"
+#include "platform/core/Single.h"
 #include "platform/core/Value.h"
 
 namespace cartoons {
@@ -18,7 +19,6 @@ class MoviePlay : public platform::EventDispatcher {
   MoviePlay();
   ~MoviePlay() override;
   static std::shared_ptr<MoviePlay> getInstance();
-  static void resetInstance();
   std::string qualifiedName() const override { return "media::MoviePlay"; }
   void init(const std::shared_ptr<platform::DisplayObjectContainer>& view,
             const std::shared_ptr<platform::DisplayObjectContainer>& container);
@@ -33,6 +33,10 @@ class MoviePlay : public platform::EventDispatcher {
   const std::shared_ptr<platform::Shape>& holeMask() const { return mask_; }
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void play(int n);
   void onBack(platform::Event&);
   void onComplete(platform::Event&);

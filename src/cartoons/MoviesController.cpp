@@ -24,10 +24,6 @@ using platform::EventListener;
 using platform::Value;
 
 namespace {
-std::shared_ptr<MoviesController>& slot() {
-  static auto* s = new std::shared_ptr<MoviesController>();  // lives past exit
-  return *s;
-}
 bool& alive() {
   static bool a = false;
   return a;
@@ -47,16 +43,12 @@ MoviesController::MoviesController() {
 MoviesController::~MoviesController() { alive() = false; }
 
 std::shared_ptr<MoviesController> MoviesController::getInstance() {
-  if (!slot()) slot() = platform::make<MoviesController>();
-  return slot();
+  return platform::Single<MoviesController>::get();
 }
 
-void MoviesController::resetInstance() {
-  if (auto& s = slot()) {
-    if (s->res_) s->res_->close();
-    s->unbindVideoBtn();
-  }
-  slot().reset();
+void MoviesController::retire() {
+  if (res_) res_->close();
+  unbindVideoBtn();
 }
 
 void MoviesController::load(const std::string& asset, const std::shared_ptr<platform::DisplayObjectContainer>& container,

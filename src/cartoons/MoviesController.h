@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/DisplayObject.h"
+#include "platform/core/Single.h"
 #include "platform/core/Value.h"
 
 namespace cartoons {
@@ -20,7 +21,6 @@ class MoviesController : public platform::EventDispatcher {
   MoviesController();
   ~MoviesController() override;
   static std::shared_ptr<MoviesController> getInstance();
-  static void resetInstance();
   std::string qualifiedName() const override { return "controller::MoviesController"; }
 
   void load(const std::string& asset, const std::shared_ptr<platform::DisplayObjectContainer>& container,
@@ -42,6 +42,10 @@ class MoviesController : public platform::EventDispatcher {
   const std::shared_ptr<platform::DisplayObjectContainer>& container() const { return container_; }
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void onViewsLoaded(platform::Event& e);
   void onViewsFailed(platform::Event& e);
   void onButton(platform::Event& e);

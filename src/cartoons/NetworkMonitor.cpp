@@ -17,28 +17,15 @@ namespace cartoons {
 using platform::EventListener;
 using platform::MouseEvent;
 
-namespace {
-std::shared_ptr<NetworkMonitor>& slot() {
-  static auto* s = new std::shared_ptr<NetworkMonitor>();  // lives past exit
-  return *s;
-}
-}  // namespace
-
 std::shared_ptr<NetworkMonitor> NetworkMonitor::getInstance() {
-  if (!slot()) {
-    // Without its art the overlay still waits and reports; it just shows nothing.
-    slot() = app::makeClip<NetworkMonitor>(CLASS_NAME);
-  }
-  return slot();
+  // Without its art the overlay still waits and reports; it just shows nothing.
+  return platform::Single<NetworkMonitor>::get([] { return app::makeClip<NetworkMonitor>(CLASS_NAME); });
 }
 
-void NetworkMonitor::resetInstance() {
-  if (auto& m = slot()) {
-    if (m->monitor_) m->monitor_->stop();
-    platform::clearTimeout(m->retryTimer_);
-    if (m->parent()) m->parent()->removeChild(m.get());
-  }
-  slot().reset();
+void NetworkMonitor::retire() {
+  if (monitor_) monitor_->stop();
+  platform::clearTimeout(retryTimer_);
+  if (parent()) parent()->removeChild(this);
 }
 
 NetworkMonitor::~NetworkMonitor() {

@@ -6,6 +6,7 @@
 #include "app/Listener.h"
 #include "app/Payload.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Single.h"
 #include "platform/timeline/MovieClip.h"
 
 namespace platform {
@@ -20,7 +21,6 @@ class NetworkMonitor : public platform::MovieClip {
   static constexpr const char* NETWORK_OK = "NetworkOK";
   static constexpr double RETRY_WAIT_MS = 5000;
   static std::shared_ptr<NetworkMonitor> getInstance();
-  static void resetInstance();
   ~NetworkMonitor() override;
   void constructed() override;
   void show() { setVisible(true); }
@@ -30,6 +30,10 @@ class NetworkMonitor : public platform::MovieClip {
   bool found() const { return found_; }
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void onAdded(platform::Event& e);
   void onStatus(platform::Event& e);
   void onRetry(platform::Event& e);

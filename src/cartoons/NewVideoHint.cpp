@@ -3,25 +3,16 @@
 #include "cartoons/MoviesController.h"
 #include "cartoons/ViewParts.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Single.h"
 #include "platform/tween/Tween.h"
 
 namespace cartoons {
 
 using platform::EventListener;
 
-namespace {
-std::shared_ptr<NewVideoHint>& slot() {
-  static auto* s = new std::shared_ptr<NewVideoHint>();  // lives past exit
-  return *s;
-}
-}  // namespace
-
 std::shared_ptr<NewVideoHint> NewVideoHint::getInstance() {
-  if (!slot()) slot() = platform::make<NewVideoHint>();
-  return slot();
+  return platform::Single<NewVideoHint>::get();
 }
-
-void NewVideoHint::resetInstance() { slot().reset(); }
 
 void NewVideoHint::init(const std::shared_ptr<platform::DisplayObjectContainer>& view,
                         const std::shared_ptr<platform::DisplayObjectContainer>& container) {

@@ -9,7 +9,6 @@ namespace cartoons {
 class NewVideoHint : public platform::EventDispatcher {
  public:
   static std::shared_ptr<NewVideoHint> getInstance();
-  static void resetInstance();
   std::string qualifiedName() const override { return "controller::NewVideoHint"; }
   void init(const std::shared_ptr<platform::DisplayObjectContainer>& view,
             const std::shared_ptr<platform::DisplayObjectContainer>& container);

@@ -8,6 +8,7 @@
 #include "cartoons/SlideCtrller.h"
 #include "cartoons/ViewParts.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Single.h"
 #include "platform/web/LinkOpener.h"
 
 namespace cartoons {
@@ -15,19 +16,9 @@ namespace cartoons {
 using platform::EventListener;
 using platform::MouseEvent;
 
-namespace {
-std::shared_ptr<ParentCenter>& slot() {
-  static auto* s = new std::shared_ptr<ParentCenter>();  // lives past exit
-  return *s;
-}
-}  // namespace
-
 std::shared_ptr<ParentCenter> ParentCenter::getInstance() {
-  if (!slot()) slot() = platform::make<ParentCenter>();
-  return slot();
+  return platform::Single<ParentCenter>::get();
 }
-
-void ParentCenter::resetInstance() { slot().reset(); }
 
 void ParentCenter::init(const std::shared_ptr<platform::DisplayObjectContainer>& view) {
   if (!view) return;

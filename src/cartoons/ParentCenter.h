@@ -14,7 +14,6 @@ class SlideCtrller;
 class ParentCenter : public platform::EventDispatcher {
  public:
   static std::shared_ptr<ParentCenter> getInstance();
-  static void resetInstance();
   std::string qualifiedName() const override { return "controller::ParentCenter"; }
   void init(const std::shared_ptr<platform::DisplayObjectContainer>& view);
   void show();

@@ -17,22 +17,12 @@ using platform::EventListener;
 using platform::MouseEvent;
 
 namespace {
-std::shared_ptr<ParentCheck>& slot() {
-  static auto* s = new std::shared_ptr<ParentCheck>();  // lives past exit
-  return *s;
-}
 constexpr int OPTIONS = 5;
 }  // namespace
 
-std::shared_ptr<ParentCheck> ParentCheck::getInstance() {
-  if (!slot()) slot() = platform::make<ParentCheck>();
-  return slot();
-}
+std::shared_ptr<ParentCheck> ParentCheck::getInstance() { return platform::Single<ParentCheck>::get(); }
 
-void ParentCheck::resetInstance() {
-  if (auto& s = slot()) platform::clearTimeout(s->passTimer_);
-  slot().reset();
-}
+void ParentCheck::retire() { platform::clearTimeout(passTimer_); }
 
 ParentCheck::~ParentCheck() { platform::clearTimeout(passTimer_); }
 

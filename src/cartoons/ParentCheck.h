@@ -8,6 +8,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/core/Single.h"
 #include "platform/core/Value.h"
 
 namespace cartoons {
@@ -16,7 +17,6 @@ class ParentCheck : public platform::EventDispatcher {
  public:
   using Action = platform::Callback<const platform::Value&>;
   static std::shared_ptr<ParentCheck> getInstance();
-  static void resetInstance();
   ~ParentCheck() override;
   std::string qualifiedName() const override { return "controller::ParentCheck"; }
   void init(const std::shared_ptr<platform::DisplayObjectContainer>& view);
@@ -29,6 +29,10 @@ class ParentCheck : public platform::EventDispatcher {
   const std::shared_ptr<platform::DisplayObjectContainer>& view() const { return view_; }
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void ask();
   void onOption(platform::Event& e);
   void onBack(platform::Event& e);

@@ -1,6 +1,7 @@
 #include "cartoons/StageOrientation.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Single.h"
 #include "platform/services/SystemFacts.h"
 
 namespace cartoons {
@@ -22,5 +23,8 @@ void StageOrientation::set(const std::string& o) {
 }
 
 void StageOrientation::reset() { current().clear(); }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles(&StageOrientation::reset);
 
 }  // namespace cartoons

@@ -33,11 +33,6 @@ using platform::Point;
 
 namespace {
 
-std::shared_ptr<GameApp>& slot() {
-  static std::shared_ptr<GameApp> s;
-  return s;
-}
-
 std::shared_ptr<platform::Sprite> layer(const char* n) {
   auto s = platform::make<platform::Sprite>();
   s->name = n;
@@ -52,18 +47,14 @@ Point stagePointOf(const platform::Event& e) {
 }  // namespace
 
 std::shared_ptr<GameApp> GameApp::getInstance() {
-  if (!slot()) slot() = app::makeClip<GameApp>(CLASS_NAME);
-  return slot();
+  return platform::Single<GameApp>::get([] { return app::makeClip<GameApp>(CLASS_NAME); });
 }
 
-void GameApp::resetInstance() {
-  if (auto g = slot()) {
-    g->listenPanStage(false);
-    if (g->road_) g->road_->stopListening();
-    app::Ticker::getInstance()->removeListener(&GameApp::onFrameTick, g.get());
-    app::ScreenSolution::getInstance()->removeListener(&GameApp::layout, g.get());
-  }
-  slot().reset();
+void GameApp::retire() {
+  listenPanStage(false);
+  if (road_) road_->stopListening();
+  app::Ticker::getInstance()->removeListener(&GameApp::onFrameTick, this);
+  app::ScreenSolution::getInstance()->removeListener(&GameApp::layout, this);
 }
 
 void GameApp::install(platform::ClassRegistry& registry) {

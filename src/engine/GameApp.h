@@ -17,6 +17,7 @@
 #include "engine/PersonPanel.h"
 #include "engine/vo/FloorVo.h"
 #include "engine/vo/TouchedPointItem.h"
+#include "platform/core/Single.h"
 #include "platform/timeline/ClassRegistry.h"
 
 namespace engine {
@@ -49,8 +50,6 @@ class GameApp : public app::IClipActivity {
   // Registers the class (and the characters' classes) and makes the app frame's switch to
   // the world use this activity.
   static void install(platform::ClassRegistry& registry);
-  // Forgets the world view (tests and restarts).
-  static void resetInstance();
 
   void constructed() override;
   // The clean-up hook of the return to the title; the world lives for the run.
@@ -105,6 +104,10 @@ class GameApp : public app::IClipActivity {
   double tickedMs() const { return tickedMs_; }
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void onAddedToStage(platform::Event& e);
   void onRemovedFromStage(platform::Event& e);
   void setUp();

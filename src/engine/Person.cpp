@@ -19,6 +19,7 @@
 #include "engine/hats/Glass.h"
 #include "engine/hats/Hat.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Single.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "platform/tween/Tween.h"
 
@@ -633,5 +634,8 @@ void Person::handleDrop(vo::TouchedPointItem& item) {
   obj->setX(obj->x() - (vr.x + vr.width / 2));
   obj->setY(obj->y() - vr.bottom());
 }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles(&Person::resetCounters);
 
 }  // namespace engine

@@ -26,33 +26,25 @@ using platform::Point;
 
 namespace {
 
-std::shared_ptr<PersonPanel>& slot() {
-  static std::shared_ptr<PersonPanel> s;
-  return s;
-}
-
 void sound(const char* id) { app::sound::SoundCtrller::getInstance()->showFx(id); }
 
 }  // namespace
 
 std::shared_ptr<PersonPanel> PersonPanel::getInstance() {
-  if (!slot()) {
-    slot() = app::makeClip<PersonPanel>(CLASS_NAME);
-    Person::trayRow = slot()->list_.get();
-  }
-  return slot();
+  return platform::Single<PersonPanel>::get([] {
+    auto p = app::makeClip<PersonPanel>(CLASS_NAME);
+    Person::trayRow = p->list_.get();
+    return p;
+  });
 }
 
-void PersonPanel::resetInstance() {
-  if (auto p = slot()) {
-    p->listenStage(false);
-    app::Ticker::getInstance()->removeListener(&PersonPanel::onTick, p.get());
-  }
-  slot().reset();
+void PersonPanel::retire() {
+  listenStage(false);
+  app::Ticker::getInstance()->removeListener(&PersonPanel::onTick, this);
   Person::trayRow = nullptr;
 }
 
-bool PersonPanel::hasInstance() { return slot() != nullptr; }
+bool PersonPanel::hasInstance() { return platform::Single<PersonPanel>::existing() != nullptr; }
 
 double PersonPanel::now() { return platform::Clock::instance().now(); }
 

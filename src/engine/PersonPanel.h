@@ -12,6 +12,7 @@
 #include "engine/HolderVo.h"
 #include "engine/Person.h"
 #include "engine/vo/TouchedPointItem.h"
+#include "platform/core/Single.h"
 #include "platform/timeline/MovieClip.h"
 
 namespace engine {
@@ -52,8 +53,6 @@ class PersonPanel : public platform::MovieClip {
   static constexpr int START_ROW[10] = {2, 3, 5, 7, 11, 9, 10, 8, 12, 13};
 
   static std::shared_ptr<PersonPanel> getInstance();
-  // Forgets the tray (tests and restarts).
-  static void resetInstance();
   static bool hasInstance();
 
   void constructed() override;
@@ -85,6 +84,10 @@ class PersonPanel : public platform::MovieClip {
   double rightEdge() const;
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   struct Shift {
     std::shared_ptr<Person> person;
     double dx = 0;

@@ -25,13 +25,6 @@ class AdsTest : public GameTest {
   std::string savePrefix() const override { return "ads-test"; }
   std::string artProbe() const override { return "ui::CrossPromo"; }
   std::string defaultRoot() const override { return app::ROOT_CLASS; }
-  void resetServices() override {
-    ads::resetAdsServices();
-    app::resetAppServices();
-    app::Subsystems::reset();
-    platform::ExtensionRegistry::instance().clear();
-    platform::NativeComponents::instance().clear();
-  }
   void registerClasses(platform::ClassRegistry& reg) override {
     app::registerAppClasses(reg);
     ads::registerAdsClasses(reg);

@@ -13,10 +13,6 @@ class AppTest : public GameTest {
   std::string savePrefix() const override { return "appframe-test"; }
   std::string artProbe() const override { return "ui::RewardsCollection"; }
   std::string defaultRoot() const override { return app::ROOT_CLASS; }
-  void resetServices() override {
-    app::resetAppServices();
-    app::Subsystems::reset();
-  }
   void registerClasses(platform::ClassRegistry& reg) override { app::registerAppClasses(reg); }
 
   // A second launch in the same process: services forgotten, files read again.

@@ -33,6 +33,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/SymbolLibrary.h"
 #include "platform/tween/Tween.h"
+#include "support/FreshStart.h"
 
 class CartoonsTest : public ::testing::Test {
  protected:
@@ -69,19 +70,8 @@ class CartoonsTest : public ::testing::Test {
   }
 
   void fresh() {
-    platform::Tweens::killAll();
-    platform::Timeouts::instance().reset();
-    cartoons::resetCartoonServices();
-    ads::resetAdsServices();
-    app::resetAppServices();
-    app::Subsystems::reset();
-    platform::ExtensionRegistry::instance().clear();
-    platform::NativeComponents::instance().clear();
-    platform::SavedState::closeAll();
-    platform::SoundService::instance().reset();
-    platform::EventLog::instance().clear();
+    testsupport::freshStart();
     auto& reg = platform::ClassRegistry::instance();
-    reg.clear();
     app::registerAppClasses(reg);
     ads::registerAdsClasses(reg);
     cartoons::registerCartoonClasses(reg);

@@ -17,7 +17,6 @@ class EngineTest : public GameTest {
  protected:
   std::string savePrefix() const override { return "engine-test"; }
   std::string artProbe() const override { return "engine.test::TestFloor"; }
-  void resetServices() override { app::resetAppServices(); }
   void registerClasses(platform::ClassRegistry& reg) override {
     app::registerAppClasses(reg);
     engine::registerEngineClasses(reg);

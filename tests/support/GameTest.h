@@ -1,8 +1,8 @@
 #pragma once
 // Shared set-up of the game's test suites: a fresh save folder per test, the repository's art,
 // fresh services and the virtual clock, a stage and the headless runner to step frames and send
-// input with runner-script lines. A suite says which classes it registers and which of its own
-// services it resets; hooks add what its stage needs.
+// input with runner-script lines. A suite says which classes it registers; hooks add what its
+// stage needs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/SymbolLibrary.h"
 #include "platform/tween/Tween.h"
+#include "support/FreshStart.h"
 
 class GameTest : public ::testing::Test {
  protected:
@@ -28,8 +29,6 @@ class GameTest : public ::testing::Test {
   virtual std::string savePrefix() const = 0;
   // The suite's classes, registered anew on every fresh start.
   virtual void registerClasses(platform::ClassRegistry& registry) = 0;
-  // The suite's own services, forgotten on every fresh start.
-  virtual void resetServices() {}
   // A symbol whose presence tells that the repository's art is loaded.
   virtual std::string artProbe() const = 0;
   // The class `start` makes when the runner is given none.
@@ -65,15 +64,8 @@ class GameTest : public ::testing::Test {
 
   // Everything a fresh launch would find (the save folder stays).
   void fresh() {
-    platform::Tweens::killAll();
-    platform::Timeouts::instance().reset();
-    resetServices();
-    platform::SavedState::closeAll();
-    platform::SoundService::instance().reset();
-    platform::EventLog::instance().clear();
-    auto& reg = platform::ClassRegistry::instance();
-    reg.clear();
-    registerClasses(reg);
+    testsupport::freshStart();
+    registerClasses(platform::ClassRegistry::instance());
   }
 
   void makeStage(int w, int h) {

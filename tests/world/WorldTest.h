@@ -48,13 +48,6 @@ class WorldTest : public GameTest {
  protected:
   std::string savePrefix() const override { return "world-test"; }
   std::string artProbe() const override { return "ui::Tambrila"; }
-  void resetServices() override {
-    engine::GameApp::resetInstance();
-    engine::PersonPanel::resetInstance();
-    engine::Person::resetCounters();
-    app::resetAppServices();
-    app::GameData::foodListener.clear();
-  }
   void registerClasses(platform::ClassRegistry& reg) override {
     app::registerAppClasses(reg);
     engine::registerEngineClasses(reg);

@@ -7,17 +7,13 @@
 #include "ads/anes/AirAdmobEvent.h"
 #include "app/OSInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Single.h"
 
 namespace ads::anes {
 
 using platform::Value;
 
 namespace {
-std::shared_ptr<AirAdmob>& slot() {
-  static auto* s = new std::shared_ptr<AirAdmob>();  // lives past exit, like the bridge
-  return *s;
-}
-
 std::vector<std::string> split(const std::string& s, char sep) {
   std::vector<std::string> out;
   size_t start = 0;
@@ -33,18 +29,14 @@ std::string field(const std::vector<std::string>& f, size_t i) { return i < f.si
 }  // namespace
 
 std::shared_ptr<AirAdmob> AirAdmob::getInstance() {
-  auto& s = slot();
-  if (!s) {
+  return platform::Single<AirAdmob>::get([] {
     auto ctx = platform::ExtensionContext::create(EXTENSION_ID, "");
     if (!ctx) throw std::runtime_error("Can't create extension");
-    s = std::make_shared<AirAdmob>(std::move(ctx));
-  }
-  return s;
+    return std::make_shared<AirAdmob>(std::move(ctx));
+  });
 }
 
-bool AirAdmob::exists() { return slot() != nullptr; }
-
-void AirAdmob::resetInstance() { slot().reset(); }
+bool AirAdmob::exists() { return platform::Single<AirAdmob>::existing() != nullptr; }
 
 bool AirAdmob::isSupported() { return app::OSInfo::isIOS() || app::OSInfo::isAndroid(); }
 

@@ -25,8 +25,6 @@ class AirAdmob : public platform::EventDispatcher {
   static std::shared_ptr<AirAdmob> getInstance();
   // Whether a wrapper exists already (no context is opened).
   static bool exists();
-  // Forgets the wrapper and closes its context (tests and restarts).
-  static void resetInstance();
   // iOS on a device, or Android.
   static bool isSupported();
 

@@ -5,6 +5,7 @@
 #include "ads/anes/AirAdmob.h"
 #include "ads/anes/AirAdmobEvent.h"
 #include "ads/anes/AirAdmobNativeAdOption.h"
+#include "platform/core/Single.h"
 
 namespace ads::anes {
 
@@ -26,5 +27,8 @@ void AneClasses::setPresent(const std::string& qualifiedName, bool on) {
 }
 
 void AneClasses::reset() { present() = carried(); }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles(&AneClasses::reset);
 
 }  // namespace ads::anes

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Single.h"
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/native/NativeComponents.h"
 
@@ -45,6 +46,9 @@ void NativeStandIns::installIfWanted() {
 }
 
 void NativeStandIns::reset() { installed() = false; }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles(&NativeStandIns::reset);
 
 std::shared_ptr<ScriptedExtension> NativeStandIns::makeAdExtension() {
   auto ext = std::make_shared<ScriptedExtension>(anes::AirAdmob::EXTENSION_ID);

@@ -1,5 +1,7 @@
 #include "ads/ui/MoreIcon.h"
 
+#include "platform/core/Single.h"
+
 namespace ads::ui {
 
 namespace {
@@ -47,5 +49,8 @@ const std::shared_ptr<platform::BitmapData>& MoreIcon::picture() { return shared
 size_t MoreIcon::waiting() { return shared().waiting.size(); }
 
 void MoreIcon::reset() { shared() = Shared{}; }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles(&MoreIcon::reset);
 
 }  // namespace ads::ui

@@ -16,27 +16,17 @@ using platform::Event;
 using platform::EventListener;
 using platform::MouseEvent;
 
-namespace {
-std::shared_ptr<ZuviAds>& slot() {
-  static auto* s = new std::shared_ptr<ZuviAds>();  // lives past exit
-  return *s;
-}
-}  // namespace
-
 std::shared_ptr<ZuviAds> ZuviAds::getInstance() {
-  if (!slot()) {
-    slot() = platform::make<ZuviAds>();
-    slot()->build();
-  }
-  return slot();
+  return platform::Single<ZuviAds>::get([] {
+    auto z = platform::make<ZuviAds>();
+    z->build();
+    return z;
+  });
 }
 
-void ZuviAds::resetInstance() {
-  if (auto& s = slot()) {
-    platform::Tweens::killTweensOf(s->content_);
-    if (auto* p = s->parent()) p->removeChild(s.get());
-  }
-  slot().reset();
+void ZuviAds::retire() {
+  platform::Tweens::killTweensOf(content_);
+  if (auto* p = parent()) p->removeChild(this);
 }
 
 ZuviAds::ZuviAds() { setVisible(false); }

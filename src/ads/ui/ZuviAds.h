@@ -9,13 +9,13 @@
 #include "app/Payload.h"
 #include "platform/core/Callback.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/core/Single.h"
 
 namespace ads::ui {
 
 class ZuviAds : public platform::Sprite {
  public:
   static std::shared_ptr<ZuviAds> getInstance();
-  static void resetInstance();
   ZuviAds();
   std::string qualifiedName() const override { return "ui::ZuviAds"; }
 
@@ -32,6 +32,10 @@ class ZuviAds : public platform::Sprite {
   std::string posterSymbol() const;
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void build();
   void onAdded(platform::Event& e);
   void onResize(app::Payload&);

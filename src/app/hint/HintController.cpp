@@ -5,22 +5,14 @@
 
 #include "app/Log.h"
 #include "app/Ticker.h"
+#include "platform/core/Single.h"
 #include "platform/timeline/ClassRegistry.h"
 
 namespace app::hint {
 
-static std::shared_ptr<HintController>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* s = new std::shared_ptr<HintController>();
-  return *s;
-}
-
 std::shared_ptr<HintController> HintController::getInstance() {
-  if (!slot()) slot() = std::make_shared<HintController>();
-  return slot();
+  return platform::Single<HintController>::get();
 }
-
-void HintController::resetInstance() { slot().reset(); }
 
 HintController::~HintController() {
   if (circleTween) circleTween->kill();

@@ -24,7 +24,6 @@ class HintController : public platform::Object {
   static constexpr const char* CIRCLE = "circle";
 
   static std::shared_ptr<HintController> getInstance();
-  static void resetInstance();
   ~HintController() override;
 
   // Keeps the layer (its coordinates are the stage's) and follows the frame clock.

@@ -6,21 +6,13 @@
 #include "app/sound/SoundCtrller.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Single.h"
 
 namespace app::hint {
 
-static std::shared_ptr<SoundHintController>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* s = new std::shared_ptr<SoundHintController>();
-  return *s;
-}
-
 std::shared_ptr<SoundHintController> SoundHintController::getInstance() {
-  if (!slot()) slot() = std::make_shared<SoundHintController>();
-  return slot();
+  return platform::Single<SoundHintController>::get();
 }
-
-void SoundHintController::resetInstance() { slot().reset(); }
 
 static int64_t nowMs() { return platform::Clock::instance().timer(); }
 

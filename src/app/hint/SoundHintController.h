@@ -16,7 +16,6 @@ class SoundHintController : public platform::Object {
  public:
   static constexpr double DEFAULT_DELAY = 5000;
   static std::shared_ptr<SoundHintController> getInstance();
-  static void resetInstance();
   ~SoundHintController() override;
 
   // Presses and moves on the stage restart the idle stretch. The root calls this before the

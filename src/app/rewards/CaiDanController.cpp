@@ -4,21 +4,13 @@
 
 #include "app/rewards/RewardsCollection.h"
 #include "app/sound/SoundCtrller.h"
+#include "platform/core/Single.h"
 
 namespace app::rewards {
 
-static std::shared_ptr<CaiDanController>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* s = new std::shared_ptr<CaiDanController>();
-  return *s;
-}
-
 std::shared_ptr<CaiDanController> CaiDanController::getInstance() {
-  if (!slot()) slot() = std::make_shared<CaiDanController>();
-  return slot();
+  return platform::Single<CaiDanController>::get();
 }
-
-void CaiDanController::resetInstance() { slot().reset(); }
 
 void CaiDanController::init(const std::vector<int>& arr) {
   ownedCaidan.insert(ownedCaidan.end(), arr.begin(), arr.end());

@@ -23,7 +23,6 @@ class CaiDanController {
   static constexpr int CAI_DAN_R_E_DANCE = 12;
 
   static std::shared_ptr<CaiDanController> getInstance();
-  static void resetInstance();
 
   // Seeds the found list with the saved eggs.
   void init(const std::vector<int>& arr);

@@ -22,12 +22,6 @@ using platform::MovieClip;
 using platform::Tweens;
 
 namespace {
-std::shared_ptr<RewardsCollection>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* s = new std::shared_ptr<RewardsCollection>();
-  return *s;
-}
-
 bool validId(int id) { return id >= 1 && id <= RewardsCollection::SLOTS; }
 
 // Whole numbers 1 to 12, each once, in their saved order; anything else is dropped.
@@ -52,16 +46,12 @@ MovieClip* asClip(DisplayObject* o) { return dynamic_cast<MovieClip*>(o); }
 }  // namespace
 
 std::shared_ptr<RewardsCollection> RewardsCollection::getInstance() {
-  if (!slot()) slot() = makeClip<RewardsCollection>(CLASS_NAME);
-  return slot();
+  return platform::Single<RewardsCollection>::get([] { return makeClip<RewardsCollection>(CLASS_NAME); });
 }
 
-void RewardsCollection::resetInstance() {
-  if (auto& s = slot()) {
-    if (auto* p = s->parent()) p->removeChild(s.get());
-    Tweens::killTweensOf(s);
-  }
-  slot().reset();
+void RewardsCollection::retire() {
+  if (auto* p = parent()) p->removeChild(this);
+  Tweens::killTweensOf(this);
 }
 
 void RewardsCollection::constructed() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Payload.h"
+#include "platform/core/Single.h"
 #include "platform/core/Stage.h"
 #include "platform/timeline/MovieClip.h"
 
@@ -34,7 +35,6 @@ class RewardsCollection : public platform::MovieClip {
 
   // The panel (made from the library on first use, hidden, with the saved lists loaded).
   static std::shared_ptr<RewardsCollection> getInstance();
-  static void resetInstance();
 
   bool hasGot(int rewardId) const;
   // 0 opens the collection; a medal id awards that medal with its celebration.
@@ -53,6 +53,10 @@ class RewardsCollection : public platform::MovieClip {
   std::string qualifiedName() const override { return CLASS_NAME; }
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   struct ItemInfo {
     std::shared_ptr<platform::MovieClip> slot;
     double x = 0, y = 0, rotation = 0;

@@ -6,23 +6,11 @@
 
 namespace app::sound {
 
-static std::shared_ptr<SoundCtrller>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* s = new std::shared_ptr<SoundCtrller>();
-  return *s;
-}
+std::shared_ptr<SoundCtrller> SoundCtrller::getInstance() { return platform::Single<SoundCtrller>::get(); }
 
-std::shared_ptr<SoundCtrller> SoundCtrller::getInstance() {
-  if (!slot()) slot() = std::make_shared<SoundCtrller>();
-  return slot();
-}
-
-void SoundCtrller::resetInstance() {
-  if (auto& s = slot()) {
-    s->stopAllFxs();
-    s->music->stop();
-  }
-  slot().reset();
+void SoundCtrller::retire() {
+  stopAllFxs();
+  music->stop();
 }
 
 SoundCtrller::SoundCtrller() {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Object.h"
+#include "platform/core/Single.h"
 
 namespace app::sound {
 
@@ -19,8 +20,6 @@ class SoundCtrller : public platform::Object {
  public:
   static constexpr const char* MUSIC = "SD_BG_GAME";
   static std::shared_ptr<SoundCtrller> getInstance();
-  // Stops everything and forgets the instance (tests and restarts).
-  static void resetInstance();
 
   SoundCtrller();
   ~SoundCtrller() override;
@@ -61,6 +60,10 @@ class SoundCtrller : public platform::Object {
   bool isVideoMute = false;
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   friend class FxSound;
   struct Request {
     std::string sound_id;

@@ -3,21 +3,13 @@
 #include "app/ScreenSolution.h"
 #include "app/Ticker.h"
 #include "app/sound/SoundCtrller.h"
+#include "platform/core/Single.h"
 
 namespace app::sound {
 
-static std::shared_ptr<ViewAndSound>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* s = new std::shared_ptr<ViewAndSound>();
-  return *s;
-}
-
 std::shared_ptr<ViewAndSound> ViewAndSound::getInstance() {
-  if (!slot()) slot() = std::make_shared<ViewAndSound>();
-  return slot();
+  return platform::Single<ViewAndSound>::get();
 }
-
-void ViewAndSound::resetInstance() { slot().reset(); }
 
 ViewAndSound::ViewAndSound() { Ticker::getInstance()->addListener(&ViewAndSound::onTick, this); }
 

@@ -14,7 +14,6 @@ namespace app::sound {
 class ViewAndSound : public platform::Object {
  public:
   static std::shared_ptr<ViewAndSound> getInstance();
-  static void resetInstance();
   ViewAndSound();
 
   // Where the view must be for its sound to be heard.

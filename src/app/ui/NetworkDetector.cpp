@@ -9,26 +9,16 @@
 
 namespace app::ui {
 
-static std::shared_ptr<NetworkDetector>& slot() {
-  // Never destroyed: nothing of the app may be torn down after the platform at exit.
-  static auto* s = new std::shared_ptr<NetworkDetector>();
-  return *s;
-}
-
 std::shared_ptr<NetworkDetector> NetworkDetector::getInstance() {
-  if (!slot()) slot() = makeClip<NetworkDetector>(CLASS_NAME);
-  return slot();
+  return platform::Single<NetworkDetector>::get([] { return makeClip<NetworkDetector>(CLASS_NAME); });
 }
 
-void NetworkDetector::resetInstance() {
-  if (auto& s = slot()) {
-    s->stopMonitors();
-    s->unfollowStage();
-    if (s->timeout_) platform::clearTimeout(s->timeout_);
-    s->timeout_ = 0;
-    if (auto* p = s->parent()) p->removeChild(s.get());
-  }
-  slot().reset();
+void NetworkDetector::retire() {
+  stopMonitors();
+  unfollowStage();
+  if (timeout_) platform::clearTimeout(timeout_);
+  timeout_ = 0;
+  if (auto* p = parent()) p->removeChild(this);
 }
 
 NetworkDetector::~NetworkDetector() {

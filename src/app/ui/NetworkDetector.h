@@ -9,6 +9,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Single.h"
 #include "platform/core/Stage.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/web/ReachabilityMonitor.h"
@@ -20,7 +21,6 @@ class NetworkDetector : public platform::MovieClip {
   static constexpr const char* CLASS_NAME = "ui::NetworkDetector";
   static constexpr double WAIT_MS = 5000;
   static std::shared_ptr<NetworkDetector> getInstance();
-  static void resetInstance();
   ~NetworkDetector() override;
 
   // Called at once when the wait has ended already.
@@ -32,6 +32,10 @@ class NetworkDetector : public platform::MovieClip {
   std::string qualifiedName() const override { return CLASS_NAME; }
 
  private:
+  template <class>
+  friend class platform::Single;
+  // Undoes what would outlive the instance when it is forgotten.
+  void retire();
   void onAdded(platform::Event&);
   void fitToStage();
   void onStageResize(platform::Event&);

@@ -14,6 +14,7 @@
 #include "engine/vo/SortChildren.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Single.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "platform/tween/Tween.h"
 
@@ -29,6 +30,9 @@ GiftBoxMaker& makerSlot() {
   return m;
 }
 }  // namespace
+
+// A fresh start (Singles::resetAll) forgets the maker too.
+static const platform::Singles::StateReset resetWithSingles([] { makerSlot() = nullptr; });
 
 void setGiftBoxMaker(GiftBoxMaker maker) { makerSlot() = std::move(maker); }
 const GiftBoxMaker& giftBoxMaker() { return makerSlot(); }

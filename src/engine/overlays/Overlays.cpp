@@ -6,6 +6,7 @@
 #include "app/ScreenSolution.h"
 #include "app/sound/SoundCtrller.h"
 #include "app/ExEvent.h"
+#include "platform/core/Single.h"
 #include "platform/core/Stage.h"
 #include "platform/tween/Tween.h"
 
@@ -15,15 +16,8 @@ using platform::Point;
 
 namespace {
 template <class T>
-std::shared_ptr<T>& single() {
-  static std::shared_ptr<T> s;
-  return s;
-}
-template <class T>
-std::shared_ptr<T> singleInstance() {
-  auto& s = single<T>();
-  if (!s) s = app::makeClip<T>(T::CLASS_NAME);
-  return s;
+std::shared_ptr<T> singleClip() {
+  return platform::Single<T>::get([] { return app::makeClip<T>(T::CLASS_NAME); });
 }
 void leaveParent(platform::DisplayObject& o) {
   if (auto* p = o.parent()) p->removeChild(&o);
@@ -49,8 +43,7 @@ void BalloonBomb::constructed() {
 
 // ---- treasure map ----
 
-std::shared_ptr<TreasureMap> TreasureMap::getInstance() { return singleInstance<TreasureMap>(); }
-void TreasureMap::resetInstance() { single<TreasureMap>().reset(); }
+std::shared_ptr<TreasureMap> TreasureMap::getInstance() { return singleClip<TreasureMap>(); }
 
 void TreasureMap::constructed() {
   app::MouseTouch::addEventListener(*this, platform::MouseEvent::MOUSE_DOWN,
@@ -118,8 +111,7 @@ void FullScreenPlay::show() {
   gotoAndPlay(1);
 }
 
-std::shared_ptr<LionPlay> LionPlay::getInstance() { return singleInstance<LionPlay>(); }
-void LionPlay::resetInstance() { single<LionPlay>().reset(); }
+std::shared_ptr<LionPlay> LionPlay::getInstance() { return singleClip<LionPlay>(); }
 
 void LionPlay::constructed() {
   gotoAndStop(totalFrames());
@@ -139,8 +131,7 @@ void LionPlay::onDown(platform::Event& e) {
   if (parent() && currentFrame() >= SWALLOW_FROM && currentFrame() < totalFrames()) e.stopPropagation();
 }
 
-std::shared_ptr<MousePlay> MousePlay::getInstance() { return singleInstance<MousePlay>(); }
-void MousePlay::resetInstance() { single<MousePlay>().reset(); }
+std::shared_ptr<MousePlay> MousePlay::getInstance() { return singleClip<MousePlay>(); }
 
 void MousePlay::constructed() { setScale(SCALE); }
 
@@ -170,12 +161,6 @@ void registerOverlayClasses(platform::ClassRegistry& r) {
   r.add<TreasureMapButton>(TreasureMapButton::CLASS_NAME);
   r.add<LionPlay>(LionPlay::CLASS_NAME);
   r.add<MousePlay>(MousePlay::CLASS_NAME);
-}
-
-void resetOverlays() {
-  TreasureMap::resetInstance();
-  LionPlay::resetInstance();
-  MousePlay::resetInstance();
 }
 
 }  // namespace engine::overlays

@@ -24,7 +24,6 @@ class TreasureMap : public platform::MovieClip {
   static constexpr double GROW_S = 0.5;
 
   static std::shared_ptr<TreasureMap> getInstance();
-  static void resetInstance();
   void constructed() override;
   // Grows from the stage point pt to the middle of the stage; the world view has already put
   // the map on top of its effect layer.
@@ -63,7 +62,6 @@ class LionPlay : public FullScreenPlay {
   static constexpr const char* CLASS_NAME = "ui::LionPlay";
   static constexpr int SWALLOW_FROM = 11;
   static std::shared_ptr<LionPlay> getInstance();
-  static void resetInstance();
   void constructed() override;
   void show() override;
 
@@ -76,7 +74,6 @@ class MousePlay : public FullScreenPlay {
   static constexpr const char* CLASS_NAME = "ui::MousePlay";
   static constexpr double SCALE = 0.52;
   static std::shared_ptr<MousePlay> getInstance();
-  static void resetInstance();
   void constructed() override;
   void show() override;
 
@@ -86,7 +83,5 @@ class MousePlay : public FullScreenPlay {
 };
 
 void registerOverlayClasses(platform::ClassRegistry& r);
-// Forgets the single overlays (tests and restarts).
-void resetOverlays();
 
 }  // namespace engine::overlays

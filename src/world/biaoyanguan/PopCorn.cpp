@@ -12,6 +12,7 @@
 #include "engine/base/Reparent.h"
 #include "engine/vo/SortChildren.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Single.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "world/outdoor/JuiceRects.h"
 
@@ -171,5 +172,8 @@ void SpecialMHT::doEatAndReborn() {
   reset();
   if (auto* p = parent()) p->removeChild(this);
 }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles([] { BaoMiHua::eatenCount = 0; });
 
 }  // namespace world::biaoyanguan

@@ -8,6 +8,7 @@
 #include "app/rewards/CaiDanController.h"
 #include "engine/clothesstore/Cloth.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Single.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "world/common/HandOut.h"
 
@@ -69,5 +70,8 @@ void JiuShengYi::onDown(platform::Event& e) {
   // One vest per stand and run.
   if (parent()) parent()->removeChild(this);
 }
+
+// A fresh start (Singles::resetAll) resets this too.
+static const platform::Singles::StateReset resetWithSingles([] { ShaTanItem::defs.clear(); });
 
 }  // namespace world::outdoor

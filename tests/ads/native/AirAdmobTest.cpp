@@ -6,6 +6,7 @@
 #include "ads/anes/AirAdmob.h"
 #include "ads/anes/AirAdmobEvent.h"
 #include "ads/anes/AirAdmobNativeAdOption.h"
+#include "platform/core/Single.h"
 
 using ads::anes::AirAdmob;
 using ads::anes::AirAdmobEvent;
@@ -156,7 +157,7 @@ TEST_F(AirAdmobTest, AnalyticsSendKeysTypesAndValues) {
 TEST_F(AirAdmobTest, UnsupportedSystemsMakeNoCall) {
   for (const char* device : {"desktop-linux", "ios-simulator"}) {
     SCOPED_TRACE(device);
-    AirAdmob::resetInstance();
+    platform::Single<AirAdmob>::reset();
     auto w = open(device);
     EXPECT_FALSE(AirAdmob::isSupported());
     ext->answer("isInterstitialReady", true);

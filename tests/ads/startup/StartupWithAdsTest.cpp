@@ -13,7 +13,6 @@
 #include "ads/ui/CPView.h"
 #include "ads/ui/IconItem.h"
 #include "app/rewards/RewardsCollection.h"
-#include "engine/GameApp.h"
 #include "platform/core/BitmapData.h"
 #include "platform/render/Renderer.h"
 #include "support/LoopbackServer.h"
@@ -42,7 +41,6 @@ class StartupWithAdsTest : public AdsTest {
   LoopbackServer server;
   void SetUp() override {
     AdsTest::SetUp();
-    engine::GameApp::resetInstance();
     ads::installAppServices(platform::ClassRegistry::instance());
     auto& s = platform::Settings::instance();
     s.set("nativeStandIns", true);
@@ -60,10 +58,6 @@ class StartupWithAdsTest : public AdsTest {
     }
     server.route("/appinfo/getUnityInfo/",
                  Reply(200, R"({"baseUrl":")" + server.url("/res/") + R"(","more":"","apps":[)" + apps + "]}"));
-  }
-  void TearDown() override {
-    AdsTest::TearDown();
-    engine::GameApp::resetInstance();
   }
   app::MainApplication* root() const { return dynamic_cast<app::MainApplication*>(runner_->root()); }
   // Runs until the phase, in real time too, so the loopback replies arrive.

@@ -5,6 +5,7 @@
 #include "ads/CrossPromo.h"
 #include "ads/ui/CPView.h"
 #include "app/rewards/RewardsCollection.h"
+#include "platform/core/Single.h"
 #include "platform/web/LocationChangeEvent.h"
 
 using ads::CrossPromo;
@@ -222,7 +223,7 @@ TEST_F(CrossPromoTest, TheStoreTagHidesOnlyOnIOSWhateverTheMode) {
   } cases[] = {{"android-tablet", true}, {"ios-phone", false}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.device);
-    CrossPromo::resetInstance();
+    platform::Single<CrossPromo>::reset();
     pose(c.device);
     services(1920, 1080);
     overlay = CrossPromo::getInstance();

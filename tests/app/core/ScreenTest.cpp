@@ -8,13 +8,14 @@
 #include "app/GameData.h"
 #include "app/MouseTouch.h"
 #include "app/ScreenSolution.h"
+#include "platform/core/Single.h"
 
 using app::AutoResize;
 using app::ScreenSolution;
 
 namespace {
 std::shared_ptr<ScreenSolution> fresh(double w, double h) {
-  ScreenSolution::resetInstance();
+  platform::Single<ScreenSolution>::reset();
   auto ss = ScreenSolution::getInstance();
   ss->init(1920, 1080);
   ss->update(w, h);
@@ -111,7 +112,7 @@ TEST(ScreenSolution, ViewportInAContainersSpace) {
 }
 
 TEST(AutoResize, AnchorsFollowTheirPolicies) {
-  ScreenSolution::resetInstance();
+  platform::Single<ScreenSolution>::reset();
   ScreenSolution::getInstance()->init(1920, 1080);
   platform::Stage stage;
   stage.resize(2560, 1440);

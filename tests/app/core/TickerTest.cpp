@@ -5,6 +5,7 @@
 #include "app/Ticker.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Single.h"
 
 namespace {
 struct Tick : platform::Object {
@@ -16,12 +17,12 @@ class TickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Clock::instance().setVirtual(true);
-    app::Ticker::resetInstance();
+    platform::Single<app::Ticker>::reset();
     ticker = app::Ticker::getInstance();
     ticker->init(*view);
     ticker->addListener(&Tick::onTick, &sub);
   }
-  void TearDown() override { app::Ticker::resetInstance(); }
+  void TearDown() override { platform::Single<app::Ticker>::reset(); }
   void frame(double ms) {
     platform::Clock::instance().advance(ms);
     platform::FrameLoop::instance().runFrame();

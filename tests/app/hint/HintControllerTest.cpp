@@ -6,6 +6,7 @@
 #include "app/AppTest.h"
 #include "app/Ticker.h"
 #include "app/hint/HintController.h"
+#include "platform/core/Single.h"
 #include "platform/render/Renderer.h"
 #include "support/AssetContract.h"
 
@@ -186,7 +187,7 @@ TEST_F(HintTest, RemoveAllHidesEveryMarkerAndDropsEveryPendingRequest) {
 }
 
 TEST_F(HintTest, WithoutALayerNothingIsShownAndNothingBreaks) {
-  HintController::resetInstance();
+  platform::Single<HintController>::reset();
   auto lone = HintController::getInstance();
   lone->showClick({10, 10});
   lone->showCircle({10, 10}, 5);
@@ -201,7 +202,7 @@ TEST_F(HintTest, WithoutALayerNothingIsShownAndNothingBreaks) {
 }
 
 TEST_F(HintTest, TheRootsHintLayerCarriesTheMarkersAboveTheActivity) {
-  HintController::resetInstance();
+  platform::Single<HintController>::reset();
   auto* root = startToTitle();
   auto h = HintController::getInstance();
   h->showClick({960, 540}, 200);

@@ -4,6 +4,7 @@
 #include "app/Ticker.h"
 #include "app/hint/SoundHintController.h"
 #include "app/sound/SoundCtrller.h"
+#include "platform/core/Single.h"
 
 using app::hint::SoundHintController;
 
@@ -160,7 +161,7 @@ TEST_F(SoundHintTest, WithoutARegisteredHintTheCountdownPlaysNothing) {
 }
 
 TEST_F(SoundHintTest, AnActivateOfTheAppRestartsTheIdleStretch) {
-  SoundHintController::resetInstance();
+  platform::Single<SoundHintController>::reset();
   startToTitle();
   auto h = SoundHintController::getInstance();
   h->registerHint(HINT, {}, {}, 3000);

@@ -21,9 +21,6 @@ class CharacterTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::PersonPanel::resetInstance();
-    engine::Person::resetCounters();
-    app::GameData::foodListener.clear();
     engine::registerCharacterClasses(platform::ClassRegistry::instance());
     world_->addEventListener(engine::events::DragEvent::DRAG_DROP,
                              platform::EventListener::fn(nullptr, [this](platform::Event& e) {
@@ -39,8 +36,6 @@ class CharacterTest : public EngineTest {
   void TearDown() override {
     drops.clear();
     starts.clear();
-    engine::PersonPanel::resetInstance();
-    app::GameData::foodListener.clear();
     EngineTest::TearDown();
   }
 

@@ -1,5 +1,6 @@
 // The world view: its layers and units, the drag road with several fingers, edge scrolling,
 // panning and fling, the scene lift with the tray's idle close, and the requests it answers.
+#include "platform/core/Single.h"
 #include "world/WorldTest.h"
 
 #include "app/ExEvent.h"
@@ -301,8 +302,8 @@ TEST_F(GameAppTest, TheStageGoingWithFingersDownLetsThemGoAndForgetsTheStage) {
   EXPECT_EQ(a->count("Handled"), 1);
   EXPECT_FALSE(game_->pan().isSliding());
   // Neither the view nor the tray reaches for the stage that has gone.
-  GameApp::resetInstance();
-  PersonPanel::resetInstance();
+  platform::Single<GameApp>::reset();
+  platform::Single<PersonPanel>::reset();
 }
 
 TEST_F(GameAppTest, ShowsASmokePuffWhereAsked) {

@@ -14,16 +14,11 @@ class OverlaysTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::overlays::resetOverlays();
     makeStage(1920, 1080);
     startWorld();
     button_ = dynamic_cast<TreasureMapButton*>(game_->floor()->container->getChildByName("treasureMapButton"));
     ASSERT_TRUE(button_);
     showOnScreen(*button_);
-  }
-  void TearDown() override {
-    engine::overlays::resetOverlays();
-    WorldTest::TearDown();
   }
   void ask(const std::string& animation) {
     app::ExEvent e("PlayAnimation", app::makePayload({{"animation", animation}}), true);

@@ -18,11 +18,6 @@ class RecordedServices : public app::OnlineServices {
 
 class PlacesTest : public WorldTest {
  protected:
-  void resetServices() override {
-    WorldTest::resetServices();
-    app::Subsystems::reset();
-    app::GameData::isBoatUnlocked = false;
-  }
   engine::GameApp* startPlaces() {
     services_ = std::make_shared<RecordedServices>();
     app::Subsystems::setOnline(services_);

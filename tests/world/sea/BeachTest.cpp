@@ -14,12 +14,7 @@ class BeachTest : public SeaTest {
  protected:
   void SetUp() override {
     SeaTest::SetUp();
-    ShaTanItem::defs.clear();
     startBeach();
-  }
-  void TearDown() override {
-    ShaTanItem::defs.clear();
-    SeaTest::TearDown();
   }
   // A finger presses a thing lying on the beach and lets go where it pressed.
   void pressAndLetGo(platform::DisplayObject& o) {

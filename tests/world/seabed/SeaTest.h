@@ -10,10 +10,6 @@
 
 class SeaTest : public PlacesTest {
  protected:
-  void resetServices() override {
-    PlacesTest::resetServices();
-    app::GameData::fishes.clear();
-  }
   // The named descendant of the current scene's fixtures (depth first).
   template <class T = platform::DisplayObject>
   T* find(const std::string& name, platform::DisplayObjectContainer* in = nullptr) {

@@ -25,7 +25,6 @@ class ShowHallTest : public PlacesTest {
  protected:
   void SetUp() override {
     PlacesTest::SetUp();
-    byg::BaoMiHua::eatenCount = 0;
     startPlaces();
     enter("biaoyanguan");
     ASSERT_NE(store(), nullptr);
