@@ -310,6 +310,7 @@ DisplayObject* DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child,
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  changed();
   Event added(Event::ADDED, true);
   child->dispatchEvent(added);
   if (stage() && child->parent_ == this) child->setStageRecursive(stage());
@@ -333,6 +334,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
   if (it != children_.end()) {
     children_.erase(it);
     c->parent_ = nullptr;
+    changed();
     childRemoved(c.get());
   }
   return c;
@@ -367,6 +369,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   DisplayObjectPtr c = children_[cur];
   children_.erase(children_.begin() + cur);
   children_.insert(children_.begin() + index, c);
+  changed();
 }
 
 void DisplayObjectContainer::setChildOrder(const std::vector<DisplayObject*>& order) {
@@ -397,6 +400,7 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
   int i = getChildIndex(a), j = getChildIndex(b);
   if (i < 0 || j < 0) return;
   std::swap(children_[i], children_[j]);
+  changed();
 }
 
 DisplayObject* DisplayObjectContainer::getChildByName(std::string_view n) const {

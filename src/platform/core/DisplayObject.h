@@ -84,6 +84,10 @@ class DisplayObject : public EventDispatcher {
   uint64_t changedAt() const { return changedAt_; }
   // Starts a new epoch and returns it: changes from now on carry it (or a later one).
   static uint64_t nextChangeEpoch() { return changeEpoch_.fetch_add(1, std::memory_order_relaxed) + 1; }
+  // For a change that reaches every object at once (the language of the art): a walk that
+  // sees this count move looks at everything again.
+  static void changedAll() { allChanges_.fetch_add(1, std::memory_order_relaxed); }
+  static uint64_t allChanges() { return allChanges_.load(std::memory_order_relaxed); }
 
   DisplayObjectContainer* parent() const { return parent_; }
   Stage* stage() const { return stage_; }
@@ -165,6 +169,7 @@ class DisplayObject : public EventDispatcher {
     changed();
   }
   static inline std::atomic<uint64_t> changeEpoch_{1};
+  static inline std::atomic<uint64_t> allChanges_{0};
   double x_ = 0, y_ = 0;
   double scaleX_ = 1, scaleY_ = 1;
   double rotation_ = 0;
@@ -228,7 +233,7 @@ class DisplayObjectContainer : public DisplayObject {
 
 class Sprite : public DisplayObjectContainer {
  public:
-  Graphics graphics;
+  Graphics graphics{this};
   bool buttonMode = false;
   bool useHandCursor = true;
   // Another object whose shape stands in for this sprite's in hit tests.
@@ -239,7 +244,7 @@ class Sprite : public DisplayObjectContainer {
 
 class Shape : public DisplayObject {
  public:
-  Graphics graphics;
+  Graphics graphics{this};
   const Graphics* ownGraphics() const override { return &graphics; }
 };
 

@@ -10,6 +10,7 @@ namespace platform {
 uint64_t Graphics::nextVersion_ = 1;
 
 Graphics::Graphics() : version_(nextVersion_++) {}
+Graphics::Graphics(DisplayObject* owner) : owner_(owner), version_(nextVersion_++) {}
 Graphics::Graphics(const Graphics& o) : items_(o.items_), version_(nextVersion_++) {}
 Graphics& Graphics::operator=(const Graphics& o) {
   items_ = o.items_;
@@ -22,6 +23,7 @@ void Graphics::touch() {
   version_ = nextVersion_++;
   boundsValid_ = false;
   inkValid_ = false;
+  if (owner_) owner_->changed();
 }
 
 bool Graphics::inkless() const {

@@ -11,6 +11,7 @@
 namespace platform {
 
 class BitmapData;
+class DisplayObject;
 
 enum class TextAlign { Left, Center, Right };
 
@@ -84,6 +85,8 @@ class Graphics {
   uint32_t line_ = 0;
   double lineAlpha_ = 1;
   GraphicsItem* openPath_ = nullptr;
+  // The display object that draws it, told of every change; kept by assignment, not copied.
+  DisplayObject* owner_ = nullptr;
   uint64_t version_;
   static uint64_t nextVersion_;
   mutable bool boundsValid_ = false;
@@ -92,6 +95,7 @@ class Graphics {
 
  public:
   Graphics();
+  explicit Graphics(DisplayObject* owner);
   Graphics(const Graphics& o);
   Graphics& operator=(const Graphics& o);
 };

@@ -82,20 +82,44 @@ PixelRect Damage::bounds() const {
 }
 
 Damage FrameDamage::update(const DisplayObject& root, int width, int height, uint32_t background) {
+  bool same = valid_ && width == w_ && height == h_ && background == background_;
+  // Changes from here on are new to the next walk.
+  walkSince_ = epoch_;
+  epoch_ = DisplayObject::nextChangeEpoch();
+  bool trusted = same && root_ == &root && allChanges_ == DisplayObject::allChanges();
+  root_ = &root;
+  allChanges_ = DisplayObject::allChanges();
+  bool untouched = trusted && root.changedAt() < walkSince_;
+  if (untouched) {
+    // Nothing recorded a change: unless something watched is there, the last frame stands.
+    auto it = entries_.find(&root);
+    if (it != entries_.end() && it->second.gen == gen_ && !it->second.watched) return {};
+  }
   std::swap(prevFrame_, curFrame_);
   curFrame_.marks.clear();
   curFrame_.layers.clear();
-  masks_.clear();
-  collectMasks(root);
-  std::sort(masks_.begin(), masks_.end());
-  bool same = valid_ && width == w_ && height == h_ && background == background_;
+  // Which objects are masks changes only with a recorded change; when it changed, nothing of
+  // the last frame is taken over.
+  bool masksKept = untouched;
+  if (!untouched) {
+    std::vector<const DisplayObject*> before;
+    before.swap(masks_);
+    collectMasks(root);
+    std::sort(masks_.begin(), masks_.end());
+    masksKept = masks_ == before;
+  }
+  reuse_ = trusted && masksKept && !entries_.empty();
+  ++gen_;
   w_ = width, h_ = height, background_ = background;
   valid_ = true;
   clip_ = {0, 0, double(width), double(height)};
   layerClip_ = clip_;
   layer_ = -1;
   groups_ = 0;
+  size_t known = entries_.size();
   walk(root, Matrix{}, 1, true);
+  // Entries of objects gone or not walked again are dropped now and then.
+  if (known > 4096 && known > 4 * curFrame_.marks.size()) std::erase_if(entries_, [&](auto& e) { return e.second.gen != gen_; });
   if (!same) return {0, 0, {{0, 0, width, height}}};
   return diff();
 }
@@ -302,12 +326,72 @@ uint64_t FrameDamage::maskHash(const DisplayObject& o, const Matrix& m, int dept
   return h;
 }
 
-void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inherited, bool isRoot) {
-  if (!o.visible() || (!isRoot && isMask(&o))) return;
+FrameDamage::Setting FrameDamage::setting(const Matrix& parentM, double alpha, bool isRoot) const {
+  uint64_t h = mixMatrix(uint64_t(isRoot) | uint64_t(groups_ > 0) << 1 | uint64_t(layer_ >= 0) << 2, parentM);
+  for (double v : {alpha, clip_.l, clip_.t, clip_.r, clip_.b, layerClip_.l, layerClip_.t, layerClip_.r, layerClip_.b})
+    h = mix(h, bitsOf(v));
+  if (layer_ >= 0) {
+    const Layer& l = curFrame_.layers[size_t(layer_)];
+    h = mix(mix(mix(h, reinterpret_cast<uintptr_t>(l.obj)), bitsOf(l.x)), bitsOf(l.y));
+  }
+  return h;
+}
+
+void FrameDamage::takeOver(const Entry& e) {
+  auto base = uint32_t(curFrame_.layers.size());
+  for (uint32_t k = 0; k < e.layerCount; ++k) curFrame_.layers.push_back(prevFrame_.layers[e.layerFirst + k]);
+  for (uint32_t k = 0; k < e.count; ++k) {
+    Mark mk = prevFrame_.marks[e.first + k];
+    if (mk.layer >= 0) mk.layer = mk.layer == e.layerIn ? layer_ : int(uint32_t(mk.layer) - e.layerFirst + base);
+    curFrame_.marks.push_back(mk);
+  }
+  if (layer_ >= 0) curFrame_.layers[size_t(layer_)].marks += e.layerParts;
+}
+
+namespace {
+// Content whose changes are not recorded on the object: pictures (a BitmapData is touched, not
+// its Bitmaps), texts, and masks (the mask may sit anywhere in the tree).
+bool unrecorded(const DisplayObject& o) {
+  if (o.kind() != DisplayKind::Plain || o.mask()) return true;
+  if (const Graphics* g = o.ownGraphics())
+    for (auto& it : g->items())
+      if (it.kind == GraphicsItem::Bitmap) return true;
+  return false;
+}
+}  // namespace
+
+bool FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inherited, bool isRoot) {
+  Setting s = setting(parentM, inherited, isRoot);
+  auto found = entries_.find(&o);
+  // Stays valid while the walk below adds entries.
+  Entry* old = found != entries_.end() ? &found->second : nullptr;
+  Entry e;
+  e.setting = s;
+  e.gen = gen_;
+  e.first = uint32_t(curFrame_.marks.size());
+  e.layerFirst = uint32_t(curFrame_.layers.size());
+  e.layerIn = layer_;
+  size_t parts = layer_ >= 0 ? curFrame_.layers[size_t(layer_)].marks : 0;
+  if (reuse_ && old && old->gen + 1 == gen_ && !old->watched && old->setting == s && o.changedAt() < walkSince_) {
+    takeOver(*old);
+    e.layerParts = old->layerParts;
+  } else {
+    e.watched = visit(o, parentM, inherited, isRoot);
+    if (layer_ >= 0) e.layerParts = curFrame_.layers[size_t(layer_)].marks - parts;
+  }
+  e.count = uint32_t(curFrame_.marks.size()) - e.first;
+  e.layerCount = uint32_t(curFrame_.layers.size()) - e.layerFirst;
+  if (old) *old = e;
+  else entries_.emplace(&o, e);
+  return e.watched;
+}
+
+bool FrameDamage::visit(const DisplayObject& o, const Matrix& parentM, double inherited, bool isRoot) {
+  if (!o.visible() || (!isRoot && isMask(&o))) return false;
   double alpha = inherited * o.alpha();
   Matrix m = o.matrix().then(parentM);
   draw::placeLayer(o, m);
-  if (!(alpha > 0) || !draw::usable(m)) return;
+  if (!(alpha > 0) || !draw::usable(m)) return false;
   alpha = std::min(alpha, 1.0);
   const auto* cont = o.asContainer();
   bool own = draw::hasOwnContent(o);
@@ -317,7 +401,8 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
       if (ch->visible() && !isMask(ch.get())) ++kids;
       if (kids >= 2) break;
     }
-  if (!own && kids == 0) return;
+  bool watched = unrecorded(o);
+  if (!own && kids == 0) return watched;
   const DisplayObject* mask = o.mask() && o.mask().get() != &o ? o.mask().get() : nullptr;
   Box saved = clip_, savedLayerClip = layerClip_;
   int savedLayer = layer_;
@@ -362,7 +447,11 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
     double partAlpha = group ? 1 : alpha;
     if (own) mark(o, m, partAlpha, group ? 0 : int(o.blendMode()));
     if (cont)
-      for (auto& ch : cont->children()) walk(*ch, m, partAlpha, false);
+      for (auto& ch : cont->children()) watched = walk(*ch, m, partAlpha, false) || watched;
+  } else if (cont) {
+    // Children not walked leave no word of what they hold; the group's bounds may still
+    // depend on it.
+    watched = true;
   }
   if (group) --groups_;
   clip_ = saved;
@@ -384,6 +473,7 @@ void FrameDamage::walk(const DisplayObject& o, const Matrix& parentM, double inh
   }
   layerClip_ = savedLayerClip;
   layer_ = savedLayer;
+  return watched;
 }
 
 }  // namespace platform

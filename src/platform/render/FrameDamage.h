@@ -11,7 +11,14 @@
 // changed lets the damage start from the last frame shifted by that much: then only what the
 // shift uncovers, what changed within the layer and what does not pan with it (drawn over or
 // under it) is drawn again.
+//
+// The walk skips what did not change: a subtree with no change recorded since the last frame
+// (DisplayObject::changed) that is walked in the same setting as then (matrix, alpha, clips,
+// scroll layer) leaves the same marks as then, which are taken over without looking inside.
+// Pictures, texts and masks record no changes of their own (a BitmapData may be shown by many
+// Bitmaps), so the subtrees that hold them are looked into every frame, down to them.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/DisplayObject.h"
@@ -44,12 +51,16 @@ class FrameDamage {
   // reset, or when the size or background changed.
   Damage update(const DisplayObject& root, int width, int height, uint32_t background);
   // The next update reports the whole target.
-  void reset() { valid_ = false; }
+  void reset() {
+    valid_ = false;
+    entries_.clear();
+  }
   size_t marks() const { return curFrame_.marks.size(); }
 
  private:
   struct Box {
     double l = 0, t = 0, r = 0, b = 0;
+    bool operator==(const Box&) const = default;
     bool empty() const { return !(r > l) || !(b > t); }
     Box intersect(const Box& o) const;
     Box moved(double dx, double dy) const { return {l + dx, t + dy, r + dx, b + dy}; }
@@ -69,8 +80,24 @@ class FrameDamage {
     std::vector<Mark> marks;
     std::vector<Layer> layers;
   };
+  // A hash of all that a subtree's walk takes from around it, as the marks' hashes are.
+  using Setting = uint64_t;
+  // What a subtree left in the frame of generation `gen`.
+  struct Entry {
+    Setting setting = 0;
+    uint64_t gen = 0;
+    uint32_t first = 0, count = 0;            // its marks
+    uint32_t layerFirst = 0, layerCount = 0;  // the scroll layers opened inside it
+    int layerIn = -1;                         // the scroll layer it was walked in
+    size_t layerParts = 0;                    // the parts it counted to that layer
+    bool watched = false;                     // holds what records no changes: looked into every frame
+  };
 
-  void walk(const DisplayObject& o, const Matrix& parentM, double alpha, bool isRoot);
+  // Walks a subtree, or takes over what it left last frame; true when it must be watched.
+  bool walk(const DisplayObject& o, const Matrix& parentM, double alpha, bool isRoot);
+  bool visit(const DisplayObject& o, const Matrix& parentM, double alpha, bool isRoot);
+  Setting setting(const Matrix& parentM, double alpha, bool isRoot) const;
+  void takeOver(const Entry& e);
   void mark(const DisplayObject& o, const Matrix& m, double alpha, int blend);
   // A part's hash within the current scroll layer.
   uint64_t placed(uint64_t h, const Matrix& m, double alpha) const;
@@ -91,6 +118,13 @@ class FrameDamage {
   int w_ = 0, h_ = 0;
   uint32_t background_ = 0;
   bool valid_ = false;
+  std::unordered_map<const DisplayObject*, Entry> entries_;
+  uint64_t gen_ = 0;        // the frame last recorded
+  uint64_t epoch_ = 0;      // started by the last update: changes from it on are new to the next
+  uint64_t walkSince_ = 0;  // the same for the walk under way
+  uint64_t allChanges_ = 0;
+  const DisplayObject* root_ = nullptr;
+  bool reuse_ = false;      // whether this walk may take over last frame's marks
 };
 
 }  // namespace platform

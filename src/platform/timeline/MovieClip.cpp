@@ -50,6 +50,7 @@ void setLanguageFrame(int frame) {
           std::to_string(g_language) + ")");
     return;
   }
+  if (frame != g_language) DisplayObject::changedAll();
   g_language = frame;
 }
 int languageFrame() { return g_language; }
@@ -138,6 +139,7 @@ void MovieClip::bindSymbol(std::shared_ptr<const Symbol> sym, const std::string&
   frame_ = 1;
   built_ = false;
   art_.reset();
+  changed();
   artLanguage_ = 0;
 }
 
@@ -182,6 +184,7 @@ void MovieClip::enterFrame(int frame) {
   }
   art_ = sym->artAt(frame, g_language);
   artLanguage_ = g_language;
+  changed();
   applyAnimated();
   building_ = false;
   if (deferredFrame_) {

@@ -177,3 +177,85 @@ TEST(FrameDamage, APictureMadeWhereADeadOneLayIsDrawnAsItself) {
     EXPECT_EQ(frameDiff(partial, whole), 0);
   }
 }
+
+namespace {
+// Rows of nested sprites, four deep, with one picture shown by two bitmaps far apart: most of
+// the tree stays still while one thing in its depths changes.
+struct DeepScene {
+  std::shared_ptr<Sprite> root = make<Sprite>();
+  std::shared_ptr<BitmapData> shared = stripes(24, 16, true);
+  std::vector<std::shared_ptr<Sprite>> leaves;
+  std::vector<std::shared_ptr<Sprite>> mids;
+  std::shared_ptr<Bitmap> picA = make<Bitmap>(shared), picB = make<Bitmap>(shared);
+
+  DeepScene() {
+    for (int row = 0; row < 6; ++row) {
+      auto branch = make<Sprite>();
+      branch->setY(row * 32);
+      root->addChild(branch);
+      for (int col = 0; col < 8; ++col) {
+        auto mid = make<Sprite>();
+        mid->setX(col * 38 + 4);
+        auto inner = make<Sprite>();
+        inner->setY(3);
+        auto leaf = rectSprite(0, 0, 22, 18, 0x204060 + uint32_t(row * 0x1F0000 + col * 0x001F00));
+        inner->addChild(leaf);
+        inner->addChild(rectSprite(12, 10, 14, 12, 0xE0C040, 0.7));
+        mid->addChild(inner);
+        branch->addChild(mid);
+        leaves.push_back(leaf);
+        mids.push_back(mid);
+      }
+    }
+    picA->setX(2), picA->setY(4);
+    picB->setX(6), picB->setY(2);
+    mids[9]->addChild(picA);
+    mids[40]->addChild(picB);
+  }
+};
+}  // namespace
+
+TEST(FrameDamage, ADeepChangeInAStillTreeIsDrawnAsAWholeFrameWould) {
+  struct Case {
+    const char* what;
+    std::function<void(DeepScene&)> change;
+  } cases[] = {
+      {"move", [](DeepScene& s) { s.leaves[17]->setX(5.5); }},
+      {"turn", [](DeepScene& s) { s.leaves[23]->setRotation(390); }},
+      {"scale", [](DeepScene& s) { s.mids[30]->setScale(1.3); }},
+      {"alpha", [](DeepScene& s) { s.leaves[2]->setAlpha(0.3); }},
+      {"hide", [](DeepScene& s) { s.leaves[44]->setVisible(false); }},
+      {"blend", [](DeepScene& s) { s.mids[12]->setBlendMode(BlendMode::Difference); }},
+      {"redraw", [](DeepScene& s) { s.leaves[33]->graphics.drawCircle(4, 4, 6); }},
+      {"shared pixels", [](DeepScene& s) { s.shared->fillRect({2, 2, 10, 8}, 0xFFFFFFFF); }},
+      {"new picture", [](DeepScene& s) { s.picB->bitmapData = stripes(30, 10, false); }},
+      {"window", [](DeepScene& s) { s.mids[20]->setScrollRect(Rectangle{4, 2, 14, 12}); }},
+      {"mask", [](DeepScene& s) { s.mids[5]->setMask(s.leaves[6]); }},
+      {"reorder", [](DeepScene& s) {
+         auto* inner = static_cast<Sprite*>(s.mids[27]->getChildAt(0));
+         inner->swapChildren(inner->getChildAt(0), inner->getChildAt(1));
+       }},
+      {"add", [](DeepScene& s) { s.mids[38]->addChild(rectSprite(5, 5, 9, 9, 0xFFFFFF)); }},
+      {"remove", [](DeepScene& s) { s.mids[38]->removeChildAt(0); }},
+      {"move across", [](DeepScene& s) { s.mids[1]->addChild(s.leaves[47]); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeepScene s;
+    Renderer partial(kW, kH), whole(kW, kH);
+    partial.renderChanges(*s.root);
+    EXPECT_TRUE(partial.renderChanges(*s.root).empty());
+    c.change(s);
+    PixelRect d = partial.renderChanges(*s.root);
+    EXPECT_FALSE(d.empty());
+    EXPECT_LT(d.area(), kW * kH);
+    whole.render(*s.root);
+    EXPECT_EQ(frameDiff(partial, whole), 0);
+    EXPECT_TRUE(partial.renderChanges(*s.root).empty());
+    // A second change elsewhere, in a part that was taken over whole last time.
+    s.leaves[46]->setY(4);
+    EXPECT_FALSE(partial.renderChanges(*s.root).empty());
+    whole.render(*s.root);
+    EXPECT_EQ(frameDiff(partial, whole), 0);
+  }
+}
