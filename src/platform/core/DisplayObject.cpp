@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/Log.h"
+#include "platform/core/DisplayNumbers.h"
 #include "platform/core/Stage.h"
 
 namespace platform {
@@ -210,33 +211,50 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
   return getBounds(nullptr).intersects(other.getBounds(nullptr));
 }
 
+namespace {
+template <auto Get, auto Set>
+NumberSlot slotOf() {
+  return {[](const DisplayObject& o) { return double((o.*Get)()); }, [](DisplayObject& o, double v) { (o.*Set)(v); }};
+}
+
+struct NamedSlot {
+  std::string_view name;
+  NumberSlot slot;
+};
+
+const NamedSlot kNumbers[] = {
+    {"x", slotOf<&DisplayObject::x, &DisplayObject::setX>()},
+    {"y", slotOf<&DisplayObject::y, &DisplayObject::setY>()},
+    {"scaleX", slotOf<&DisplayObject::scaleX, &DisplayObject::setScaleX>()},
+    {"scaleY", slotOf<&DisplayObject::scaleY, &DisplayObject::setScaleY>()},
+    {"rotation", slotOf<&DisplayObject::rotation, &DisplayObject::setRotation>()},
+    {"alpha", slotOf<&DisplayObject::alpha, &DisplayObject::setAlpha>()},
+    {"width", slotOf<&DisplayObject::width, &DisplayObject::setWidth>()},
+    {"height", slotOf<&DisplayObject::height, &DisplayObject::setHeight>()},
+    {"visible", {[](const DisplayObject& o) { return o.visible() ? 1.0 : 0.0; },
+                 [](DisplayObject& o, double v) { o.setVisible(v != 0); }}},
+    {"soundVolume", {[](const DisplayObject& o) { return o.soundVolume; },
+                     [](DisplayObject& o, double v) { o.soundVolume = v; }}},
+};
+}  // namespace
+
+NumberSlot displayNumber(std::string_view name) {
+  for (auto& n : kNumbers)
+    if (n.name == name) return n.slot;
+  return {};
+}
+
 bool DisplayObject::getNumber(std::string_view k, double& out) const {
-  if (k == "x") out = x_;
-  else if (k == "y") out = y_;
-  else if (k == "scaleX") out = scaleX_;
-  else if (k == "scaleY") out = scaleY_;
-  else if (k == "rotation") out = rotation_;
-  else if (k == "alpha") out = alpha_;
-  else if (k == "width") out = width();
-  else if (k == "height") out = height();
-  else if (k == "visible") out = visible_ ? 1 : 0;
-  else if (k == "soundVolume") out = soundVolume;
-  else return false;
+  NumberSlot s = displayNumber(k);
+  if (!s) return false;
+  out = s.get(*this);
   return true;
 }
 
 bool DisplayObject::setNumber(std::string_view k, double v) {
-  if (k == "x") setX(v);
-  else if (k == "y") setY(v);
-  else if (k == "scaleX") setScaleX(v);
-  else if (k == "scaleY") setScaleY(v);
-  else if (k == "rotation") setRotation(v);
-  else if (k == "alpha") setAlpha(v);
-  else if (k == "width") setWidth(v);
-  else if (k == "height") setHeight(v);
-  else if (k == "visible") setVisible(v != 0);
-  else if (k == "soundVolume") soundVolume = v;
-  else return false;
+  NumberSlot s = displayNumber(k);
+  if (!s) return false;
+  s.set(*this, v);
   return true;
 }
 

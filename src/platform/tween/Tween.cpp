@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Clock.h"
+#include "platform/core/DisplayObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/TweenInit.h"
 
@@ -68,8 +69,23 @@ Tween::Tween(Init&& init)
       break;
   }
   if (obj)
-    for (auto& t : tracks_)
-      if (t.haveStart) obj->setNumber(t.name, t.start);
+    for (auto& t : tracks_) {
+      // The name is looked up once, here, not at every step.
+      if (dynamic_cast<DisplayObject*>(obj)) t.slot = displayNumber(t.name);
+      if (t.haveStart) t.write(*obj, t.start);
+    }
+}
+
+// Only a display object's tracks hold a slot.
+bool Tween::Track::read(const Object& o, double& out) const {
+  if (!slot) return o.getNumber(name, out);
+  out = slot.get(static_cast<const DisplayObject&>(o));
+  return true;
+}
+
+void Tween::Track::write(Object& o, double v) const {
+  if (slot) slot.set(static_cast<DisplayObject&>(o), v);
+  else o.setNumber(name, v);
 }
 
 void Tween::kill() {
@@ -155,7 +171,7 @@ void Tween::begin() {
   if (!obj) return;
   std::erase_if(tracks_, [&](Track& t) {
     if (t.haveStart) return false;
-    if (!obj->getNumber(t.name, t.start)) {
+    if (!t.read(*obj, t.start)) {
       trace("tween: no number \"" + t.name + "\" on " + obj->qualifiedName());
       return true;
     }
@@ -173,7 +189,7 @@ void Tween::writeAt(double ratio) {
   for (auto& t : tracks_) {
     // The ends are written exactly, not as start + change.
     double v = ratio == 1 ? t.end : ratio == 0 ? t.start : t.start + (t.end - t.start) * ratio;
-    obj->setNumber(t.name, v);
+    t.write(*obj, v);
   }
 }
 

@@ -22,6 +22,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/DisplayNumbers.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Ease.h"
 
@@ -114,6 +115,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     double end = 0;  // an offset until the start is known, when relative
     bool haveStart = false;
     bool relative = false;
+    NumberSlot slot{};  // a display object's property, found when the tween is made
+    bool read(const Object& o, double& out) const;
+    void write(Object& o, double v) const;
   };
   struct Position {
     bool finished = false;
