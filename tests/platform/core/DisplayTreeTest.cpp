@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/DisplayObject.h"
 #include "platform/core/Stage.h"
 #include "platform/core/TextField.h"
@@ -228,4 +230,49 @@ TEST(DisplayTree, ShapeHitsStayInsideTheirBox) {
     bool hit;
   } cases[] = {{{5, 5}, true}, {{10, 10}, true}, {{10, 500}, false}, {{500, 10}, false}, {{-1, 5}, false}};
   for (auto& c : cases) EXPECT_EQ(g.hit(c.p), c.hit) << c.p.x << "," << c.p.y;
+}
+
+TEST(DisplayTree, ChangesAreRecordedUpTheTreeAndOnlyWhenSomethingChanged) {
+  auto root = make<Sprite>();
+  auto mid = make<Sprite>();
+  auto leaf = box(0, 0, 4, 4);
+  root->addChild(mid);
+  mid->addChild(leaf);
+  auto other = make<Sprite>();
+  root->addChild(other);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    DisplayObject* changed;
+  } cases[] = {
+      {"move", [&] { leaf->setX(3); }, leaf.get()},
+      {"turn", [&] { leaf->setRotation(30); }, leaf.get()},
+      {"hide", [&] { leaf->setVisible(false); }, leaf.get()},
+      {"draw", [&] { leaf->graphics.drawCircle(1, 1, 1); }, leaf.get()},
+      {"window", [&] { mid->setScrollRect(Rectangle{0, 0, 2, 2}); }, mid.get()},
+      {"blend", [&] { mid->setBlendMode(BlendMode::Add); }, mid.get()},
+      {"add", [&] { mid->addChild(box(1, 1, 1, 1)); }, mid.get()},
+      {"reorder", [&] { mid->swapChildren(mid->getChildAt(0), mid->getChildAt(1)); }, mid.get()},
+      {"mask", [&] { mid->setMask(other); }, mid.get()},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    uint64_t epoch = DisplayObject::nextChangeEpoch();
+    c.change();
+    EXPECT_EQ(c.changed->changedAt(), epoch);
+    EXPECT_EQ(root->changedAt(), epoch);
+    // The same value again records nothing.
+    uint64_t later = DisplayObject::nextChangeEpoch();
+    leaf->setX(leaf->x());
+    leaf->setRotation(leaf->rotation() + 360);
+    mid->setScrollRect(mid->scrollRect());
+    EXPECT_LT(root->changedAt(), later);
+  }
+  // A mask's own subtree changes whether it is drawn.
+  EXPECT_EQ(other->changedAt(), root->changedAt());
+  // Rotation keeps to (-180, 180] whichever way it is set.
+  leaf->setRotation(190);
+  EXPECT_NEAR(leaf->rotation(), -170, 1e-9);
+  leaf->setRotation(-180);
+  EXPECT_NEAR(leaf->rotation(), 180, 1e-9);
 }
