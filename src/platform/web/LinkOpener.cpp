@@ -42,6 +42,23 @@ bool hostChar(unsigned char c) { return std::isalnum(c) || c == '.' || c == '-';
 bool storePathChar(unsigned char c) { return std::isalnum(c) || std::strchr("/-._~%?=&+:", c); }
 bool packageChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; }
 
+// A path segment "." or ".." (plainly or percent-encoded) would climb out of the store's path.
+bool hasDotSegment(const std::string& path) {
+  for (size_t at = 0; at < path.size();) {
+    size_t end = path.find('/', at);
+    if (end == std::string::npos) end = path.size();
+    std::string seg;
+    for (size_t i = at; i < end; ++i) {
+      const bool encodedDot = path.compare(i, 3, "%2e") == 0 || path.compare(i, 3, "%2E") == 0;
+      seg += encodedDot ? '.' : path[i];
+      if (encodedDot) i += 2;
+    }
+    if (seg == "." || seg == "..") return true;
+    at = end + 1;
+  }
+  return false;
+}
+
 // itms-apps://HOST/PATH: a plain host name and a path of URL-safe characters.
 std::string storeAppRefusal(const std::string& link) {
   const std::string head = "itms-apps://";
@@ -52,6 +69,7 @@ std::string storeAppRefusal(const std::string& link) {
     return "store link without a plain host name";
   if (slash == std::string::npos || slash + 1 == link.size()) return "store link without a target";
   if (!std::all_of(link.begin() + long(slash), link.end(), storePathChar)) return "store link with a character a store path has not";
+  if (hasDotSegment(link.substr(slash, link.find('?', slash) - slash))) return "store link with a . or .. segment";
   return "";
 }
 

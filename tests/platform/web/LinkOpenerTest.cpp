@@ -65,6 +65,12 @@ TEST_F(LinkOpenerTest, OnlyWebAndStoreLinksPass) {
       {"itms-apps:apps.example.org/x", false},
       {"itms-apps://u@apps.example.org/x", false},
       {"itms-apps://apps.example.org/x`id`", false},
+      {"itms-apps://h/../../x", false},
+      {"itms-apps://h/app/./id1", false},
+      {"itms-apps://h/app/%2e%2E/x", false},
+      {"itms-apps://h/app/..", false},
+      {"itms-apps://h/app/id1?x=/../", true},  // a query is no path
+      {"itms-apps://h/app/..id1", true},
       {"market://details?id=", false},
       {"market://details?id=com..app", false},
       {"market://details?id=com.app&url=x", false},
