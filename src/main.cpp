@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
   }
   auto& settings = platform::Settings::instance();
   platform::EventLog::instance().echoTraces = o.verbose || !o.headless;
+  // A child's tap on a link opens it only in the real window; headless runs only log it.
+  // A settings file or --set may still turn it off.
+  if (!o.headless) settings.set("openLinks", true);
   if (!o.settingsFile.empty()) settings.loadFile(o.settingsFile);
   for (auto& [k, v] : o.sets) settings.setFromText(k, v);
 

@@ -63,7 +63,7 @@ Value settingsDefaults() {
       // Decoded pictures: longest side and pixel count.
       {"imageMaxSide", 8192},
       {"imageMaxPixels", 16777216},
-      // Outside links: off only logs them (headless, tests); the desktop turns it on.
+      // Outside links: off only logs them (headless, tests); the window (main.cpp) turns it on.
       {"openLinks", false},
       // In-app pages: "auto" is the real browser inside the game's window (the stand-in
       // headless), "browser" always the real one, "standin" never; the helper program's path

@@ -2,8 +2,8 @@
 // Opens links outside the app: https, http and the two store schemes ("itms-apps:",
 // "market:") only, no control characters or spaces, at most "linkMaxLength" characters. The
 // system opener (the "linkOpener" setting, xdg-open) gets the link as its one argument, started
-// without a shell. With "openLinks" off (headless runs, tests) a link is only logged. Every
-// link that passes is logged as kind "url"; a refused one writes a trace.
+// without a shell. With "openLinks" off (headless runs, tests; the window turns it on) a link
+// is only logged. Every link that passes is logged as kind "url"; a refused one writes a trace.
 #include <string>
 #include <vector>
 
