@@ -188,16 +188,26 @@ void CrossPromo::onResize(app::Payload&) {
     if (v && v->stage()) place(*v);
 }
 
-// The page never navigates its view: "about:blank" closes it, any other address opens outside.
+// The page never navigates its view: "about:blank" closes it; any other address of the main
+// frame opens outside, but only when the user's tap started it, and one tap opens one link. A
+// page or a frame in it cannot open anything by itself.
 void CrossPromo::onChanging(Event& e) {
   auto* change = dynamic_cast<platform::LocationChangeEvent*>(&e);
   auto* view = e.currentTargetAs<platform::WebView>();
   if (!change || !view) return;
   change->preventDefault();
-  if (change->location.find("about:blank") != std::string::npos) {
+  const std::string where = platform::clipped(change->location);
+  if (!change->mainFrame) {
+    app::log(this, "a frame's load cancelled:", where);
+  } else if (change->location.find("about:blank") != std::string::npos) {
     view->setStage(nullptr);
     view->stop();
+  } else if (change->gesture <= 0) {
+    app::log(this, "a navigation no tap started cancelled:", where);
+  } else if (lastGesture_[view] == change->gesture) {
+    app::log(this, "a second link of one tap cancelled:", where);
   } else {
+    lastGesture_[view] = change->gesture;
     platform::openLink(change->location);
   }
 }

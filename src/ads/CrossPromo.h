@@ -69,6 +69,7 @@ class CrossPromo : public platform::MovieClip {
   std::map<std::string, std::shared_ptr<app::AutoResize>> anchors_;
   std::shared_ptr<platform::WebView> parents_, more_;
   std::set<platform::WebView*> failed_;  // views whose page failed: loaded again on the next tap
+  std::map<platform::WebView*, long> lastGesture_;  // the tap that last opened a link of each view
 };
 
 }  // namespace ads

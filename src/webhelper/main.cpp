@@ -2,10 +2,13 @@
 // on first use and drives over its standard input and output, one JSON object a line.
 //   game -> helper: {"cmd":"load","url"} {"cmd":"show","x","y","width","height"} {"cmd":"hide"}
 //                   {"cmd":"stop"} {"cmd":"decide","id","allow"} {"cmd":"quit"}
-//   helper -> game: {"ev":"ready"} {"ev":"navigate","id","url"} {"ev":"loaded","url"}
-//                   {"ev":"error","url","text"}
+//   helper -> game: {"ev":"ready"} {"ev":"navigate","id","url","newWindow","redirect","mainFrame","gesture"}
+//                   {"ev":"loaded","url"} {"ev":"error","url","text"}
 // Every navigation (frames inside the page included, and every request for a new window)
-// waits for the game's answer; the page has no other way to reach the game. With --parent XID the view is
+// waits for the game's answer; the page has no other way to reach the game. "gesture" numbers
+// the user's press that started the navigation (0: none, the page did it by itself), so the
+// game can let one press open one link. The view keeps no website data: no disk cache,
+// cookies or local storage outlive the helper. With --parent XID the view is
 // placed inside the game's window; without it it is a window of its own. The helper ends when
 // its input closes, so the view never outlives the game.
 #include <gdk/gdkx.h>
@@ -15,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -32,6 +36,7 @@ struct Helper {
   bool embedded = false;
   std::map<long, WebKitPolicyDecision*> waiting;
   long nextId = 1;
+  long gesture = 0;  // presses and keys the user gave the view so far
   std::string input;
 };
 
@@ -52,10 +57,24 @@ gboolean onDecide(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDe
   const long id = helper.nextId++;
   g_object_ref(decision);
   helper.waiting[id] = decision;
-  send({{"ev", "navigate"}, {"id", id}, {"url", uri ? uri : ""},
-        {"newWindow", type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION},
-        {"redirect", bool(webkit_navigation_action_is_redirect(action))}});
+  const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+  // WebKit names the frame a navigation targets only when the page named it: a named frame
+  // is not the main frame. An unnamed frame's own loads carry no gesture, so the game
+  // cancels them all the same.
+  const char* frame = webkit_navigation_action_get_frame_name(action);
+  const bool namedFrame = frame && *frame && std::strcmp(frame, "_top") != 0 && std::strcmp(frame, "_self") != 0 &&
+                          std::strcmp(frame, "_parent") != 0 && std::strcmp(frame, "_blank") != 0;
+  send({{"ev", "navigate"}, {"id", id}, {"url", uri ? uri : ""}, {"newWindow", newWindow},
+        {"redirect", bool(webkit_navigation_action_is_redirect(action))}, {"mainFrame", newWindow || !namedFrame},
+        {"gesture", webkit_navigation_action_is_user_gesture(action) ? std::max(helper.gesture, 1L) : 0L}});
   return TRUE;
+}
+
+// The user's own presses, keys and touches: each one may open one link.
+gboolean onUserInput(GtkWidget*, GdkEvent* e, gpointer) {
+  const GdkEventType t = gdk_event_get_event_type(e);
+  if (t == GDK_BUTTON_PRESS || t == GDK_KEY_PRESS || t == GDK_TOUCH_BEGIN) ++helper.gesture;
+  return FALSE;
 }
 
 void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
@@ -174,7 +193,11 @@ int main(int argc, char** argv) {
   }
   helper.window = gtk_window_new(helper.parent ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
   gtk_window_set_decorated(GTK_WINDOW(helper.window), FALSE);
-  helper.view = WEBKIT_WEB_VIEW(webkit_web_view_new());
+  // Nothing of a child's browsing stays on the machine, and a changed page is fetched anew.
+  WebKitWebContext* context = webkit_web_context_new_ephemeral();
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  helper.view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
+  g_object_unref(context);
   gtk_container_add(GTK_CONTAINER(helper.window), GTK_WIDGET(helper.view));
   g_signal_connect(helper.view, "decide-policy", G_CALLBACK(onDecide), nullptr);
   g_signal_connect(helper.view, "load-changed", G_CALLBACK(onLoadChanged), nullptr);
@@ -182,6 +205,8 @@ int main(int argc, char** argv) {
   g_signal_connect(helper.view, "web-process-terminated", G_CALLBACK(onCrashed), nullptr);
   g_signal_connect(helper.view, "create", G_CALLBACK(onCreate), nullptr);
   g_signal_connect(helper.view, "context-menu", G_CALLBACK(onContextMenu), nullptr);
+  for (const char* signal : {"button-press-event", "key-press-event", "touch-event"})
+    g_signal_connect(helper.view, signal, G_CALLBACK(onUserInput), nullptr);
   gtk_widget_realize(helper.window);
   GIOChannel* in = g_io_channel_unix_new(0);
   g_io_channel_set_encoding(in, nullptr, nullptr);

@@ -37,6 +37,15 @@ class EventLog {
 // A plain debug trace.
 void trace(const std::string& text);
 
+// Outside text (an address, a reply's field) cut to a length a trace line can carry, with its
+// full length told, so a huge value is never traced or logged whole.
+inline std::string clipped(const std::string& s, size_t max = 200) {
+  if (s.size() <= max) return s;
+  size_t cut = max;
+  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return s.substr(0, cut) + "... (" + std::to_string(s.size()) + " bytes)";
+}
+
 namespace detail {
 inline void appendAll(std::string&) {}
 template <class A, class... R>

@@ -89,6 +89,7 @@ bool BrowserView::startHelper() {
     return false;
   }
   pid_ = pid;
+  ++helperStarts_;
   fd_ = sv[0];
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
   input_.clear();
@@ -228,8 +229,14 @@ void BrowserView::onMessage(const Value& m) {
       allow = true;
     } else {
       LocationChangeEvent changing(LocationChangeEvent::LOCATION_CHANGING, url, true);
+      auto main = m.find("mainFrame");
+      changing.mainFrame = main != m.end() && main->is_boolean() && main->get<bool>();
+      // A helper's presses are numbered from 1; each helper's are kept apart from the last's.
+      auto gesture = m.find("gesture");
+      const long g = gesture != m.end() && gesture->is_number_integer() ? gesture->get<long>() : 0;
+      changing.gesture = g > 0 && g < GESTURES_PER_HELPER ? helperStarts_ * GESTURES_PER_HELPER + g : 0;
       allow = dispatchEvent(changing) && !disposed();
-      log(allow ? "navigate" : "cancelled", {{"url", url}});
+      log(allow ? "navigate" : "cancelled", {{"url", clipped(url)}});
       if (allow) location_ = url;
     }
     send({{"cmd", "decide"}, {"id", id->get<long>()}, {"allow", allow}});

@@ -45,6 +45,8 @@ class BrowserView : public WebView {
   std::string ownLoad_;  // the address of the view's own load until it has loaded
   bool ownLoadFirst_ = false;
   bool shown_ = false;
+  static constexpr long GESTURES_PER_HELPER = 1L << 40;
+  long helperStarts_ = 0;
 };
 
 }  // namespace platform

@@ -41,9 +41,11 @@ void WebView::loadURL(const std::string& url) {
   show(url);
 }
 
-void WebView::navigate(const std::string& url) {
+void WebView::navigate(const std::string& url, long gesture, bool mainFrame) {
   if (disposed_) return;
   LocationChangeEvent changing(LocationChangeEvent::LOCATION_CHANGING, url, true);
+  changing.mainFrame = mainFrame;
+  changing.gesture = gesture == NEW_GESTURE ? ++gestures_ : gesture;
   if (!dispatchEvent(changing)) {
     log("cancelled", {{"url", url}});
     return;

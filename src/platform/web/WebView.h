@@ -26,8 +26,10 @@ class WebView : public EventDispatcher {
 
   virtual void loadURL(const std::string& url);
   // A navigation that the page starts: LOCATION_CHANGING first; unless a listener cancels it,
-  // the location changes and LOCATION_CHANGE follows.
-  virtual void navigate(const std::string& url);
+  // the location changes and LOCATION_CHANGE follows. `gesture` is the press that started it:
+  // NEW_GESTURE a tap of its own (a link the user tapped), 0 none (a script or a frame).
+  static constexpr long NEW_GESTURE = -1;
+  virtual void navigate(const std::string& url, long gesture = NEW_GESTURE, bool mainFrame = true);
   // Shows the view on a stage, or takes it off with null.
   virtual void setStage(Stage* stage);
   Stage* stage() const;
@@ -52,6 +54,7 @@ class WebView : public EventDispatcher {
  private:
   void show(const std::string& url);
   Rectangle viewPort_;
+  long gestures_ = 0;
   Stage* stage_ = nullptr;
   std::weak_ptr<void> stageLife_;
   bool disposed_ = false;

@@ -1,10 +1,11 @@
 // The overlay's pages in the real browser (the WebKitGTK helper) under a virtual display,
-// served by a loopback server: the page closes itself, links go outside, a dead helper comes
-// back, a failed page is loaded again.
+// served by a loopback server: the page closes itself, only a tapped link goes outside, a dead
+// helper comes back, a failed page is loaded again, nothing of the page stays on disk.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 
 #include "ads/AdsTest.h"
@@ -66,6 +67,20 @@ class BrowserTest : public AdsTest {
       if (e.kind == "webview" && e.fields.value("action", "") == action) ++n;
     return n;
   }
+  inline static const std::string FILL = "style='display:block;width:100%;height:2000px'";
+  // Shows a page and taps it with the real pointer, as a child would.
+  void tapLink(const std::string& body) {
+    if (std::system("command -v xdotool > /dev/null") != 0) GTEST_SKIP() << "no xdotool to tap with";
+    open("<body style='margin:0'>" + body + "</body>");
+    auto* v = view();
+    ASSERT_NE(v, nullptr);
+    loaded(v);
+    waitMs(500);
+    ASSERT_EQ(std::system("xdotool mousemove 200 300 click 1"), 0);
+    ASSERT_TRUE(until([&] { return !links().empty(); }, 20000));
+    waitMs(1000);
+    EXPECT_EQ(v->stage(), &stage());
+  }
   // Waits for the page to have loaded in the real view.
   void loaded(platform::BrowserView* v) {
     bool done = false;
@@ -88,25 +103,63 @@ TEST_F(BrowserTest, APageThatGoesToAboutBlankClosesItself) {
   EXPECT_EQ(count("load"), 1);
 }
 
-TEST_F(BrowserTest, ALinkToAnotherHostOpensOutsideAndThePageStays) {
+// A page cannot open anything by itself: not by a frame of another host, not by a script that
+// changes its address over and over, not by a click it makes itself.
+TEST_F(BrowserTest, APageOpensNothingByItself) {
   const std::string target = otherHost.url("/elsewhere");
-  open("<a id='a' href='" + target + "'>more</a><script>setTimeout(function(){ document.getElementById('a').click(); }, 500);</script>");
+  open("<a id='a' href='" + target + "'>more</a><iframe src='" + target + "'></iframe><script>"
+       "var n = 0; var t = setInterval(function(){ location.href = '" + target + "?' + (++n); if (n > 50) clearInterval(t); }, 20);"
+       "setTimeout(function(){ document.getElementById('a').click(); location.href = 'market://details?id=seaside'; }, 300);</script>");
   auto* v = view();
   ASSERT_NE(v, nullptr);
   loaded(v);
-  ASSERT_TRUE(until([&] { return !links().empty(); }, 20000));
-  EXPECT_EQ(links().front(), target);
+  ASSERT_TRUE(until([&] { return count("cancelled") >= 5; }, 20000));
+  ASSERT_TRUE(until([&] { return traced("no tap started cancelled: market:"); }, 20000));
+  EXPECT_TRUE(links().empty());
+  EXPECT_TRUE(traced("no tap started cancelled"));
   EXPECT_EQ(v->stage(), &stage());
   EXPECT_EQ(v->location(), server.url("/appresource/pages/forparents.html"));
 }
 
-TEST_F(BrowserTest, AStoreSchemeGoesOutside) {
-  open("<script>setTimeout(function(){ location.href = 'market://details?id=seaside'; }, 500);</script>");
+// The user's tap on a link opens it outside, once, and the page stays; store links too.
+TEST_F(BrowserTest, ATappedLinkOpensOutsideAndThePageStays) {
+  const std::string target = otherHost.url("/elsewhere");
+  tapLink("<a href='" + target + "' " + FILL + ">more</a>");
+  EXPECT_EQ(links(), std::vector<std::string>{target});
+}
+
+TEST_F(BrowserTest, OneTapOpensOneLinkHoweverManyThePageMakesOfIt) {
+  // The tap's own link, then twenty more navigations the page makes in the tap's wake.
+  tapLink("<a href='market://details?id=seaside' " + FILL + " onclick=\"for (var i = 1; i <= 20; ++i) setTimeout("
+          "function(k){ return function(){ location.href = '" + otherHost.url("/again") + "?' + k; }; }(i), 20 * i);\">more</a>");
+  // WebKit may fold navigations that follow each other closely into one; some always come.
+  ASSERT_TRUE(until([&] { return count("cancelled") >= 2; }, 20000));
+  waitMs(1000);
+  EXPECT_EQ(links(), std::vector<std::string>{"market://details?id=seaside"});
+}
+
+// Nothing of a child's browsing stays on the machine: no disk cache, cookies or local storage.
+TEST_F(BrowserTest, ThePageLeavesNothingOnDisk) {
+  const auto home = std::filesystem::temp_directory_path() / ("seaside-browser-home-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home / "data");
+  std::filesystem::create_directories(home / "cache");
+  ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  ::setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+  open("<p>for parents</p><script>localStorage.setItem('seen', 'yes'); document.cookie = 'seen=yes; max-age=999999';"
+       "indexedDB.open('kept');</script>");
   auto* v = view();
   ASSERT_NE(v, nullptr);
-  ASSERT_TRUE(until([&] { return !links().empty(); }, 20000));
-  EXPECT_EQ(links().front(), "market://details?id=seaside");
-  EXPECT_EQ(v->stage(), &stage());
+  loaded(v);
+  waitMs(2000);
+  std::vector<std::string> kept;
+  for (auto& f : std::filesystem::recursive_directory_iterator(home))
+    if (!f.is_directory() && f.path().string().find("dconf") == std::string::npos) kept.push_back(f.path().string());
+  v->dispose();
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("XDG_CACHE_HOME");
+  std::filesystem::remove_all(home);
+  EXPECT_EQ(kept, std::vector<std::string>{});
 }
 
 TEST_F(BrowserTest, AKilledHelperIsNoticedAndTheViewOpensAgain) {

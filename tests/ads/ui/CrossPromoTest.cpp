@@ -145,6 +145,48 @@ TEST_F(CrossPromoTest, TheParentsPageLoadsOnceAndClosesItselfThroughAboutBlank) 
   EXPECT_EQ(view->stage(), &stage());
 }
 
+// A page cannot open anything by itself: only a link the user tapped in the main frame goes
+// outside, and one tap opens one link however many navigations the page makes of it.
+TEST_F(CrossPromoTest, OnlyATapInTheMainFramePageOpensALinkOncePerTap) {
+  open();
+  overlay->openParents();
+  auto* view = overlay->parentsView();
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    const char* url;
+    long gesture;
+    bool mainFrame;
+    bool opens;
+  } cases[] = {
+      {"https://elsewhere.test/frame", 0, false, false},       // a frame of another host, on load
+      {"https://elsewhere.test/script", 0, true, false},       // the page changes its address itself
+      {"https://elsewhere.test/framed-tap", 7, false, false},  // a tap inside a frame
+      {"https://elsewhere.test/tap", 7, true, true},
+      {"https://elsewhere.test/again", 7, true, false},  // the same tap's second navigation
+      {"https://elsewhere.test/next-tap", 8, true, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    platform::EventLog::instance().clear();
+    view->navigate(c.url, c.gesture, c.mainFrame);
+    EXPECT_EQ(links().size(), c.opens ? 1u : 0u);
+    EXPECT_EQ(traced("cancelled"), !c.opens);
+    EXPECT_EQ(view->stage(), &stage());
+  }
+  // A script may still close the page.
+  view->navigate("about:blank", 0, true);
+  EXPECT_EQ(view->stage(), nullptr);
+  // A long address is traced cut short.
+  overlay->openParents();
+  platform::EventLog::instance().clear();
+  view->navigate("https://elsewhere.test/" + std::string(1 << 20, 'x'), 0, true);
+  for (auto& e : platform::EventLog::instance().entries()) {
+    if (e.kind == "trace") {
+      EXPECT_LT(e.fields.value("text", "").size(), 400u);
+    }
+  }
+}
+
 TEST_F(CrossPromoTest, TheShownPageFollowsTheBannerAndTheStage) {
   open(2048, 1536);
   overlay->openParents();
