@@ -33,10 +33,19 @@ struct Reply {
   int delayMs = 0;          // wait before answering (cut short when the server stops)
   bool sendLength = true;   // false: no Content-Length, the body ends when the socket closes
   long long declaredLength = -1;  // a Content-Length other than the body's (a cut-off reply)
+  // After the body, more(bytes sent so far) gives the next piece, pieceDelayMs apart, until it
+  // gives "" or the client goes: a slow or an endless reply.
+  std::function<std::string(size_t)> more;
+  int pieceDelayMs = 0;
 
   Reply& header(std::string k, std::string v) { headers.emplace_back(std::move(k), std::move(v)); return *this; }
   Reply& delay(int ms) { delayMs = ms; return *this; }
   Reply& unsized() { sendLength = false; return *this; }
+  Reply& then(std::function<std::string(size_t)> next, int delayMs = 0) {
+    more = std::move(next);
+    pieceDelayMs = delayMs;
+    return *this;
+  }
   static Reply redirect(std::string location, int status = 302) {
     return Reply(status).header("Location", std::move(location));
   }
@@ -88,6 +97,8 @@ class LoopbackServer {
   }
 
   int connections() const { return connections_.load(); }
+  // Bytes of the pieces that more() gave, sent so far.
+  size_t piecesSent() const { return bodyBytes_.load(); }
   int hits(const std::string& path) const {
     std::lock_guard lock(mu_);
     int n = 0;
@@ -199,19 +210,38 @@ class LoopbackServer {
       for (auto& [k, v] : r.headers) out += k + ": " + v + "\r\n";
       out += "\r\n";
       if (req.method != "HEAD") out += r.body;
-      sendAll(c, out);
+      size_t sent = out.size();
+      bool open = sendAll(c, out);
+      while (open && r.more && req.method != "HEAD" && !stopping()) {
+        if (r.pieceDelayMs > 0) {
+          std::unique_lock lock(mu_);
+          if (wake_.wait_for(lock, std::chrono::milliseconds(r.pieceDelayMs), [this] { return stopping_; })) break;
+        }
+        std::string piece = r.more(sent);
+        if (piece.empty()) break;
+        open = sendAll(c, piece);
+        sent += piece.size();
+        bodyBytes_ += piece.size();
+      }
       ::shutdown(c, SHUT_WR);
     }
     ::close(c);
   }
 
-  static void sendAll(int c, const std::string& s) {
+  // False when the client gave up (a time-out or a size cap) or the server stops.
+  bool sendAll(int c, const std::string& s) {
     size_t off = 0;
     while (off < s.size()) {
+      pollfd p{c, POLLOUT, 0};
+      if (::poll(&p, 1, 50) <= 0) {
+        if (stopping()) return false;
+        continue;
+      }
       ssize_t n = ::send(c, s.data() + off, s.size() - off, MSG_NOSIGNAL);
-      if (n <= 0) return;  // the client gave up (a time-out or a size cap)
+      if (n <= 0) return false;
       off += size_t(n);
     }
+    return true;
   }
 
   std::string address_;
@@ -225,6 +255,7 @@ class LoopbackServer {
   std::vector<SeenRequest> seen_;
   std::vector<std::thread> workers_;
   std::atomic<int> connections_{0};
+  std::atomic<size_t> bodyBytes_{0};
 };
 
 }  // namespace testsupport

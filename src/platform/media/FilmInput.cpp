@@ -37,13 +37,18 @@ class FileInput : public FilmInput {
 };
 
 // Reads the address in ranges of CHUNK bytes, one request each, so that a seek costs one
-// request and nothing streams in the background. A server that ignores ranges answers with
-// the whole body, which is then kept (within the size cap).
+// request and nothing streams in the background. A server that ignores ranges answers every
+// request with its whole body from the start: the bytes before the asked offset are passed
+// over and the next window is kept, so memory stays small even for an endless body (each
+// window costs a request from the start: such a server is slow, never a danger). A declared
+// length past the size cap is refused at once.
 class HttpInput : public FilmInput {
  public:
   static constexpr int64_t CHUNK = 1 << 20;
   HttpInput(std::string url, const Limits& limits, const std::atomic<bool>& stop)
-      : url_(std::move(url)), limits_(limits), stop_(stop), curl_(curl_easy_init()) {}
+      : url_(std::move(url)), limits_(limits), stop_(stop), curl_(curl_easy_init()) {
+    limits_.windowBytes = std::max<int64_t>(limits_.windowBytes, 4096);
+  }
   ~HttpInput() override {
     if (curl_) curl_easy_cleanup(curl_);
   }
@@ -62,12 +67,12 @@ class HttpInput : public FilmInput {
   }
 
   int read(uint8_t* buf, int n) override {
-    if (pos_ >= bufStart_ + int64_t(buf_.size())) {
+    auto held = [&] { return pos_ >= bufStart_ && pos_ < bufStart_ + int64_t(buf_.size()); };
+    if (!held()) {
       if (broken_) return -1;
       if (size_ >= 0 && pos_ >= size_) return 0;
-      if (whole_) return 0;
       if (!fetch(pos_)) return -1;
-      if (pos_ >= bufStart_ + int64_t(buf_.size())) return 0;
+      if (!held()) return 0;
     }
     const int64_t at = pos_ - bufStart_;
     const int take = int(std::min<int64_t>(n, int64_t(buf_.size()) - at));
@@ -78,9 +83,9 @@ class HttpInput : public FilmInput {
 
   bool seekTo(int64_t offset) override {
     if (offset < 0 || (size_ >= 0 && offset > size_)) return false;
+    if (limits_.maxBytes > 0 && offset > limits_.maxBytes) return false;
     // After a break only what arrived can be read again.
     if (broken_ && (offset < bufStart_ || offset > bufStart_ + int64_t(buf_.size()))) return false;
-    if (whole_ && offset > int64_t(buf_.size())) return false;
     pos_ = offset;
     return true;
   }
@@ -88,16 +93,42 @@ class HttpInput : public FilmInput {
   int64_t size() const override { return size_; }
 
  private:
+  // Keeps the bytes of [from_, from_ + window) of the reply's body and stops the transfer once
+  // they are in; a reply of the whole body passes over what lies before from_.
   static size_t onBody(char* data, size_t size, size_t n, void* self) {
     auto* me = static_cast<HttpInput*>(self);
     const size_t len = size * n;
-    if (me->limits_.maxBytes > 0 && int64_t(me->incoming_.size() + len) > me->limits_.maxBytes) return 0;
-    me->incoming_.insert(me->incoming_.end(), data, data + len);
+    if (me->status_ == 0) curl_easy_getinfo(me->curl_, CURLINFO_RESPONSE_CODE, &me->status_);
+    const int64_t bodyAt = me->bodySeen_;
+    me->bodySeen_ += int64_t(len);
+    if (me->status_ != 200 && me->status_ != 206) return me->bodySeen_ <= 65536 ? len : 0;  // nobody reads it
+    if (me->limits_.maxBytes > 0 && me->bodySeen_ > me->limits_.maxBytes) return 0;
+    // Where this piece starts in the film.
+    const int64_t at = me->status_ == 200 ? bodyAt : me->askedFrom_ + bodyAt;
+    const int64_t skip = std::max<int64_t>(0, me->askedFrom_ - at);
+    if (skip >= int64_t(len)) return len;
+    const int64_t room = me->limits_.windowBytes - int64_t(me->incoming_.size());
+    const int64_t keep = std::min<int64_t>(int64_t(len) - skip, room);
+    me->incoming_.insert(me->incoming_.end(), data + skip, data + skip + keep);
+    if (int64_t(me->incoming_.size()) >= me->limits_.windowBytes) {
+      me->full_ = true;
+      return 0;  // enough: the rest waits for the reader
+    }
     return len;
   }
   static size_t onHeader(char* data, size_t size, size_t n, void* self) {
     auto* me = static_cast<HttpInput*>(self);
     std::string line(data, size * n);
+    if (line == "\r\n" || line == "\n") {
+      // The head is in: a film declared larger than the cap is not read at all.
+      long status = 0;
+      curl_easy_getinfo(me->curl_, CURLINFO_RESPONSE_CODE, &status);
+      const int64_t declared = status == 206 ? me->rangeTotal_ : status == 200 ? me->contentLength_ : -1;
+      if (me->limits_.maxBytes > 0 && declared > me->limits_.maxBytes) {
+        me->tooLarge_ = true;
+        return 0;
+      }
+    }
     std::string lower = line;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (lower.rfind("content-range:", 0) == 0) {
@@ -107,6 +138,10 @@ class HttpInput : public FilmInput {
         long long total = std::strtoll(line.c_str() + slash + 1, &end, 10);
         if (end != line.c_str() + slash + 1 && total >= 0) me->rangeTotal_ = total;
       }
+    } else if (lower.rfind("content-length:", 0) == 0) {
+      char* end = nullptr;
+      long long length = std::strtoll(line.c_str() + 15, &end, 10);
+      if (end != line.c_str() + 15 && length >= 0) me->contentLength_ = length;
     } else if (lower.rfind("location:", 0) == 0) {
       std::string v = line.substr(9);
       v.erase(0, v.find_first_not_of(" \t"));
@@ -124,7 +159,11 @@ class HttpInput : public FilmInput {
     for (int hop = 0;; ++hop) {
       incoming_.clear();
       location_.clear();
-      rangeTotal_ = -1;
+      rangeTotal_ = contentLength_ = -1;
+      status_ = 0;
+      bodySeen_ = 0;
+      askedFrom_ = from;
+      full_ = tooLarge_ = false;
       curl_easy_reset(curl_);
       char err[CURL_ERROR_SIZE] = {0};
       const std::string range = std::to_string(from) + "-" + std::to_string(from + CHUNK - 1);
@@ -146,6 +185,11 @@ class HttpInput : public FilmInput {
       }
       long status = 0;
       curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
+      if (tooLarge_) {
+        error_ = "the film is larger than the size cap";
+        return false;
+      }
+      if (rc == CURLE_WRITE_ERROR && full_) rc = CURLE_OK;  // stopped once the window was full
       if (rc != CURLE_OK) {
         error_ = std::string("transfer failed: ") + (err[0] ? err : curl_easy_strerror(rc));
         // What arrived before a reply broke off still plays; reading past it fails.
@@ -183,10 +227,10 @@ class HttpInput : public FilmInput {
         bufStart_ = from;
         if (rangeTotal_ >= 0) size_ = rangeTotal_;
       } else if (status == 200) {
-        // The server sent everything: keep it as the whole film.
-        whole_ = true;
-        bufStart_ = 0;
-        if (!broken_) size_ = int64_t(incoming_.size());
+        // The server ignores ranges: this is the window at `from` of its whole body.
+        bufStart_ = from;
+        if (!full_ && !broken_) size_ = bodySeen_;
+        else if (contentLength_ >= 0) size_ = contentLength_;
       } else if (status == 416 && size_ >= 0 && from >= size_) {
         incoming_.clear();
         bufStart_ = from;
@@ -206,8 +250,10 @@ class HttpInput : public FilmInput {
   const std::atomic<bool>& stop_;
   CURL* curl_;
   std::vector<uint8_t> buf_, incoming_;
-  int64_t bufStart_ = 0, pos_ = 0, size_ = -1, rangeTotal_ = -1;
-  bool whole_ = false, broken_ = false;
+  int64_t bufStart_ = 0, pos_ = 0, size_ = -1, rangeTotal_ = -1, contentLength_ = -1;
+  int64_t askedFrom_ = 0, bodySeen_ = 0;
+  long status_ = 0;
+  bool broken_ = false, full_ = false, tooLarge_ = false;
   std::string location_;
 };
 

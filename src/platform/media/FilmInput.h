@@ -1,7 +1,8 @@
 #pragma once
 // Where a film's bytes come from, read on the decoder's thread: a file the app itself handed
 // over, or an http(s) address read in ranges under the web layer's rules (TLS always, plain
-// http only to this machine, redirects checked one by one, time-outs and a size cap).
+// http only to this machine, redirects checked one by one, time-outs and a size cap). At most
+// a small window of the film is held in memory, whatever the server sends.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,8 @@ class FilmInput {
     long connectTimeoutMs = 10000;
     long timeoutMs = 30000;
     int64_t maxBytes = 0;  // 0: no cap
+    // The most bytes held ahead of the reader, however the server answers.
+    int64_t windowBytes = 4 << 20;
     int maxRedirects = 5;
   };
   // Opens `url`: an http(s) address allowed by the web layer's policy, or a local path when

@@ -75,7 +75,7 @@ void FilmStream::play(const std::string& url) {
   url_ = url;
   EventLog::instance().record("video", Value{{"url", url}});
   time_ = duration_ = 0;
-  paused_ = ended_ = seekPending_ = refilling_ = resumable_ = started_ = false;
+  paused_ = ended_ = seekPending_ = refilling_ = resumable_ = started_ = starved_ = false;
   soundFrames_ = 0;
   picture_.reset();
   if (bitmap_) bitmap_->bitmapData.reset();
@@ -140,6 +140,7 @@ void FilmStream::seek(double seconds) {
   ended_ = false;
   time_ = to;
   decoder_->seek(to);
+  starved_ = false;
   if (sink_) sink_->clear();
   seekPending_ = true;
   report(VideoCodes::SEEK_BEGIN);
@@ -191,11 +192,18 @@ void FilmStream::end(const char* why) {
 void FilmStream::step(double now) {
   if (!open_ || !decoder_) return;
   const bool headless = Clock::instance().isVirtual();
+  // Once a wait has run out, the stream counts as starved: later frames do not wait again
+  // until the decoder has something, so a trickling server costs one wait, not one a frame.
   auto waitForDecoder = [&](auto&& ready) {
     if (!headless) return;
+    if (starved_) {
+      starved_ = !ready();
+      return;
+    }
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(int64_t(HEADLESS_WAIT_MS));
     while (!ready() && decoder_->state() != FilmDecoder::State::Failed && std::chrono::steady_clock::now() < until)
       decoder_->waitFor(20);
+    starved_ = !ready() && decoder_->state() != FilmDecoder::State::Failed;
   };
   if (decoder_->state() == FilmDecoder::State::Failed) {
     const std::string why = decoder_->error();

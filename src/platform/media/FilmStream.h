@@ -54,6 +54,7 @@ class FilmStream : public VideoStream {
   size_t soundFrames_ = 0;
   bool open_ = false, started_ = false, paused_ = false, ended_ = false;
   bool seekPending_ = false, refilling_ = false, resumable_ = false;
+  bool starved_ = false;  // headless: a wait for the decoder ran out and nothing came since
   static std::set<std::string>& trusted();
 };
 

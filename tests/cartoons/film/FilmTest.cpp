@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -192,6 +193,65 @@ TEST_F(FilmTest, BadFilmsTakeTheirRoads) {
       EXPECT_TRUE(loadingUp());  // the user goes back or picks another film
     }
   }
+}
+
+// Servers that ignore ranges, send without end, claim a huge film or trickle: each film ends
+// as not found (or plays) soon, with little of it held.
+TEST_F(FilmTest, HostileFilmServersEndSoonAndHoldLittle) {
+  const std::string& film = filmBytes();
+  auto endless = [](size_t) { return std::string(64 << 10, '\x5a'); };
+  server.route("/norange.mp4", testsupport::Reply(200, film, "video/mp4"));
+  server.route("/claimed.mp4", [&](const testsupport::SeenRequest&) {
+    testsupport::Reply r(200, "", "video/mp4");
+    r.declaredLength = 1000000000000LL;
+    return r.then(endless);
+  });
+  server.route("/endless.mp4", [&](const testsupport::SeenRequest&) {
+    return testsupport::Reply(200, "", "video/mp4").unsized().then(endless);
+  });
+  struct Case {
+    const char* path;
+    const char* trace;  // "" when it plays to its end
+  } cases[] = {
+      {"/norange.mp4", ""},
+      {"/claimed.mp4", "larger than the size cap"},
+      {"/endless.mp4", "not a film"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    platform::EventLog::instance().clear();
+    completions_ = 0;
+    if (!vp_) build();
+    const size_t sentBefore = server.piecesSent();
+    vp_->playVideo(server.url(c.path));
+    if (*c.trace) {
+      ASSERT_TRUE(until([&] { return traced(c.trace); }, 3000, 30000));
+      EXPECT_EQ(vp_->status(), VPlayerAndroid::STATUS_NOT_SET);
+    } else {
+      ASSERT_TRUE(until([&] { return completions_ == 1; }, 3000, 30000));
+    }
+    // What the input read of an endless body: a few windows at most.
+    EXPECT_LT(server.piecesSent() - sentBefore, size_t(64) << 20);
+  }
+}
+
+// A server that sends a byte a second: the headless frames wait for the film once, not at
+// every frame.
+TEST_F(FilmTest, ATricklingServerCostsOneWaitNotOneAFrame) {
+  const std::string& film = filmBytes();
+  server.route("/trickle.mp4", [&](const testsupport::SeenRequest&) {
+    testsupport::Reply r(200, film.substr(0, 16), "video/mp4");
+    r.declaredLength = (long long)film.size();
+    return r.then([&](size_t) { return std::string(1, 'x'); }, 1000);
+  });
+  build();
+  vp_->playVideo(server.url("/trickle.mp4"));
+  const auto start = std::chrono::steady_clock::now();
+  frames(12);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 12.0);  // one wait of 5 s, not one a frame
+  EXPECT_EQ(vp_->status(), VPlayerAndroid::STATUS_NOT_SET);
+  EXPECT_TRUE(loadingUp());
 }
 
 TEST_F(FilmTest, AFileTheAppHandedOverPlays) {
