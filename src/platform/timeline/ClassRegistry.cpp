@@ -38,9 +38,38 @@ struct Making {
   explicit Making(const std::string& name) { making().push_back(name); }
   ~Making() { making().pop_back(); }
 };
+// What the outermost create running now has made.
+struct Spent {
+  size_t objects = 0, bytes = 0;
+  bool over = false;
+};
+Spent& spent() {
+  static Spent s;
+  return s;
+}
 }  // namespace
 
+bool ClassRegistry::spend(size_t bytes) {
+  Spent& s = spent();
+  if (making().empty()) return true;  // outside a create (a later frame): bounded by its symbol
+  if (s.over) return false;
+  s.objects += 1;
+  s.bytes += bytes;
+  s.over = s.objects > MAX_BUILD_OBJECTS || s.bytes > MAX_BUILD_BYTES;
+  return !s.over;
+}
+
 std::shared_ptr<MovieClip> ClassRegistry::create(const std::string& name) {
+  if (!making().empty()) return spend(0) ? build(name) : nullptr;
+  spent() = Spent{};
+  auto clip = build(name);
+  if (!spent().over) return clip;
+  trace("[ClassRegistry] \"" + name + "\" makes more than " + std::to_string(MAX_BUILD_OBJECTS) + " objects or " +
+        std::to_string(MAX_BUILD_BYTES >> 20) + " MB of them in one build; refused");
+  return nullptr;
+}
+
+std::shared_ptr<MovieClip> ClassRegistry::build(const std::string& name) {
   auto& stack = making();
   if (std::find(stack.begin(), stack.end(), name) != stack.end()) {
     trace("[ClassRegistry] \"" + name + "\" contains itself (inside \"" + stack.front() + "\"); that child is left out");

@@ -35,6 +35,14 @@ class ClassRegistry {
   // Clips nested deeper than this, or a symbol found again inside itself, are left out (null,
   // with a trace), so that broken art cannot exhaust the stack.
   static constexpr size_t MAX_NESTING = 48;
+  // One create may make at most this many display objects, holding at most this many bytes of
+  // their own (texts; drawings and pictures are shared): a symbol that holds many copies of
+  // one that holds many copies... fans out past any memory. Past either bound the symbol is
+  // refused (null, with a trace) and nothing of it is kept.
+  static constexpr size_t MAX_BUILD_OBJECTS = 200000;
+  static constexpr size_t MAX_BUILD_BYTES = 64u << 20;
+  // Counts one object of `bytes` against the running create's bounds; false once past them.
+  static bool spend(size_t bytes);
   std::shared_ptr<MovieClip> create(const std::string& name);
   // As create, cast to T; null (with a trace) when the object is not a T.
   template <class T>
@@ -53,6 +61,7 @@ class ClassRegistry {
 
  private:
   void wrongType(const std::string& name) const;
+  std::shared_ptr<MovieClip> build(const std::string& name);
   std::map<std::string, Factory, std::less<>> factories_;
   std::map<std::type_index, std::string> names_;
 };

@@ -177,6 +177,8 @@ void MovieClip::enterFrame(int frame) {
   for (size_t i = 0; i < slots_.size(); ++i) {
     const ChildDef& def = sym->children[i];
     if (!def.spans(frame) || slots_[i].removed || !slots_[i].obj.expired()) continue;
+    if (!ClassRegistry::spend(def.kind == ChildDef::Text ? def.text[0].size() + def.text[1].size() + def.text[2].size() : 0))
+      break;  // the build made too much already: it is being refused
     auto child = makeChild(def);
     if (!child) continue;
     addChildAt(child, insertIndexFor(i));

@@ -255,6 +255,36 @@ TEST_F(LibraryTest, SymbolsInsideThemselvesAndEndlessChainsAreCutWithATrace) {
   EXPECT_NE(traceWith({"nested deeper than"}), "") << allTraces();
 }
 
+TEST_F(LibraryTest, SymbolsThatFanOutPastTheBoundAreRefusedWithATrace) {
+  // Each level holds ten copies of the next, eight deep: 10^8 clips from a file of a kilobyte.
+  // Texts of 60 KB, a few hundred copies deep, pass the bytes bound before the count bound.
+  std::string art = "{";
+  for (int i = 0; i < 8; ++i) {
+    art += "\"Fan" + std::to_string(i) + "\": {\"children\": [";
+    for (int k = 0; k < 10; ++k) art += std::string(k ? "," : "") + "{\"symbol\": \"Fan" + std::to_string(i + 1) + "\"}";
+    art += "]},";
+  }
+  art += R"("Fan8": { "children": [ { "rect": [0, 0, 5, 5] } ] },
+    "Wordy": { "children": [ )";
+  for (int k = 0; k < 40; ++k) art += std::string(k ? "," : "") + R"({ "symbol": "Page" })";
+  art += R"( ] },
+    "Page": { "children": [ )";
+  for (int k = 0; k < 40; ++k) art += std::string(k ? "," : "") + R"({ "name": "t", "text": ")" + std::string(60000, 'w') + R"(" })";
+  art += R"( ] },
+    "Tree": { "children": [ { "symbol": "Fan6" }, { "symbol": "Fan6", "name": "b" } ] } })";
+  load(art);
+  EXPECT_EQ(create("Fan0"), nullptr);
+  EXPECT_NE(traceWith({"\"Fan0\"", "in one build; refused"}), "") << allTraces();
+  EXPECT_EQ(create("Wordy"), nullptr);
+  EXPECT_NE(traceWith({"\"Wordy\"", "in one build; refused"}), "") << allTraces();
+  // Within the bound, even wide art is made whole (two hundred copies of a shape, and more).
+  auto tree = create("Tree");
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->child<MovieClip>("b"), nullptr);
+  EXPECT_EQ(tree->child<MovieClip>("b")->numChildren(), 10);
+  EXPECT_NE(create("Fan7"), nullptr);
+}
+
 TEST_F(LibraryTest, ParametersThatDoubleEachOtherAreRefusedOnceTooLong) {
   // Each parameter holds the next one twice (names shorten along the chain, as longer names
   // are put in first): 2^60 copies if nothing stopped it.
