@@ -25,7 +25,14 @@ double num(const Value& r, const char* key, double fallback) {
   return it != r.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
-int repeatOf(const Value& r) { return std::max(1, static_cast<int>(num(r, "repeat", 1))); }
+int repeatOf(const Value& r) { return static_cast<int>(std::clamp(num(r, "repeat", 1), 1.0, 1e6)); }
+
+// What making a recipe costs: the recipes inside it and the sound made, voice by voice.
+struct Tally {
+  size_t layers = 0;
+  double workMs = 0;
+};
+double measure(const Value& r, Tally& t, std::string* error);
 
 struct Note {
   double freq;  // 0 for a rest
@@ -191,15 +198,35 @@ double SoundSynth::lengthMs(const Value& r, std::string* error) {
     if (error) *error = why;
     return 0.0;
   };
+  Tally t;
+  const double len = measure(r, t, error);
+  if (len <= 0) return 0;
+  auto minutes = [](double ms) { return std::to_string(int(ms / 60000)) + " minutes"; };
+  if (len > MAX_LENGTH_MS) return fail("longer than " + minutes(MAX_LENGTH_MS));
+  if (t.workMs > MAX_WORK_MS) return fail("its voices and layers make more than " + minutes(MAX_WORK_MS) + " of sound");
+  return len;
+}
+
+namespace {
+
+double measure(const Value& r, Tally& t, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return 0.0;
+  };
   if (!r.is_object()) return fail("a recipe is an object");
   std::string kind = kindOf(r);
   double once = 0;
   if (kind == "tone" || kind == "chirp" || kind == "noise") {
     once = num(r, "ms", 0);
     if (once <= 0) return fail("\"ms\" wants a length above 0");
+    if (once > SoundSynth::MAX_LENGTH_MS) return fail("\"ms\" longer than the longest sound");
+    t.workMs += once;
   } else if (kind == "tune") {
     std::vector<std::vector<Note>> voices;
     if (!voicesOf(r, voices, error)) return 0;
+    if (voices.size() > SoundSynth::MAX_VOICES)
+      return fail("more than " + std::to_string(SoundSynth::MAX_VOICES) + " voices");
     double beat = num(r, "beat", 200);
     if (beat <= 0) return fail("\"beat\" wants a length above 0");
     for (auto& v : voices) {
@@ -208,21 +235,28 @@ double SoundSynth::lengthMs(const Value& r, std::string* error) {
       once = std::max(once, beats * beat);
     }
     if (once <= 0) return fail("\"notes\" holds no note");
+    if (once > SoundSynth::MAX_LENGTH_MS) return fail("a tune longer than the longest sound");
+    t.workMs += once * double(voices.size());
   } else if (kind == "sequence" || kind == "mix") {
     const char* key = kind == "mix" ? "layers" : "parts";
     auto parts = r.find(key);
     if (parts == r.end() || !parts->is_array() || parts->empty())
       return fail(std::string("\"") + key + "\" wants a list of recipes");
     for (auto& p : *parts) {
-      double l = lengthMs(p, error);
+      if (++t.layers > SoundSynth::MAX_LAYERS)
+        return fail("more than " + std::to_string(SoundSynth::MAX_LAYERS) + " recipes inside one");
+      double l = measure(p, t, error);
       if (l <= 0) return 0;
       once = kind == "mix" ? std::max(once, l) : once + l;
+      if (once > SoundSynth::MAX_LENGTH_MS || t.workMs > SoundSynth::MAX_WORK_MS) break;  // refused above
     }
   } else {
     return fail("unknown kind \"" + kind + "\"");
   }
   return once * repeatOf(r);
 }
+
+}  // namespace
 
 std::vector<float> SoundSynth::render(const Value& recipe, int rate) {
   if (rate <= 0 || lengthMs(recipe) <= 0) return {};

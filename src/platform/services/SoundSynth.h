@@ -11,6 +11,10 @@
 //   mix       {"layers": [recipe, ...]}                 together, as long as the longest
 // Every kind takes "volume" (0..1), "attack" and "release" (ms), "repeat" (times) and
 // "vibrato" ([rate Hz, depth as a fraction of the pitch]).
+// A sound is made whole when first played, so a recipe is held to what music and effects
+// need: at most MAX_LENGTH_MS long, MAX_VOICES voices a tune, MAX_LAYERS recipes inside it,
+// and MAX_WORK_MS of sound to make in all (each voice and layer counted); past any of them it
+// is broken like any other.
 #include <string>
 #include <vector>
 
@@ -20,6 +24,10 @@ namespace platform {
 
 class SoundSynth {
  public:
+  static constexpr double MAX_LENGTH_MS = 3 * 60 * 1000;
+  static constexpr size_t MAX_VOICES = 16;
+  static constexpr size_t MAX_LAYERS = 256;
+  static constexpr double MAX_WORK_MS = 5 * 60 * 1000;
   // The recipe's length in milliseconds, repeats included; 0 and a reason when it is broken.
   static double lengthMs(const Value& recipe, std::string* error = nullptr);
   // Mono samples in [-1, 1] at `rate` per second: round(lengthMs * rate / 1000) of them.

@@ -141,6 +141,54 @@ TEST(SoundLibrary, BrokenRecipesLeaveTheirIdMissingWithATraceNamingIt) {
   EXPECT_TRUE(lib.has("GOOD"));  // what loaded before stays
 }
 
+// A recipe asking for hours of sound, or for more voices and layers than music needs, is
+// refused at load with a trace, so nothing is made of it; what the game ships fits well.
+TEST(SoundLibrary, RecipesPastTheCapsAreRefused) {
+  EventLog::instance().clear();
+  auto voices = [](size_t n) {
+    Value v = Value::array();
+    for (size_t i = 0; i < n; ++i) v.push_back("C5:4 E5");
+    return v;
+  };
+  auto layers = [](size_t n, const Value& each) {
+    Value v = Value::array();
+    for (size_t i = 0; i < n; ++i) v.push_back(each);
+    return Value{{"layers", v}};
+  };
+  const Value minute = Value{{"ms", 60000}};
+  Value nested = Value{{"ms", 1000}};
+  for (int i = 0; i < 4; ++i) nested = layers(8, nested);  // 8 x 8 x 8 x 8 inside one
+  Value sounds = {
+      {"HOUR", {{"ms", 3600000}}},
+      {"HOUR_TUNE", {{"beat", 1000}, {"notes", "C5:3600"}}},
+      {"DAY_BY_REPEATS", {{"ms", 1000}, {"repeat", 86400}}},
+      {"HOUR_SEQUENCE", {{"parts", Value::array({minute, minute, minute, minute})}, {"repeat", 15}}},
+      {"MANY_VOICES", {{"beat", 100}, {"notes", voices(100000)}}},
+      {"MANY_LAYERS", layers(20000, Value{{"ms", 50}})},
+      {"NESTED_LAYERS", nested},
+      {"HEAVY_MIX", layers(10, minute)},  // ten minutes of sound to make for one minute
+      {"HUGE_REPEAT", {{"ms", 10}, {"repeat", 1e300}}},
+      {"LONGEST", {{"ms", SoundSynth::MAX_LENGTH_MS}}},
+      {"CHORDS", {{"beat", 200}, {"notes", voices(SoundSynth::MAX_VOICES)}}},
+  };
+  SoundLibrary lib;
+  lib.loadText(Value{{"sounds", sounds}}.dump(), "huge.json");
+  for (const char* id : {"HOUR", "HOUR_TUNE", "DAY_BY_REPEATS", "HOUR_SEQUENCE", "MANY_VOICES", "MANY_LAYERS",
+                         "NESTED_LAYERS", "HEAVY_MIX", "HUGE_REPEAT"}) {
+    EXPECT_FALSE(lib.has(id)) << id;
+    EXPECT_EQ(traceCount(std::string("huge.json: sound \"") + id + "\""), 1) << id;
+  }
+  EXPECT_TRUE(lib.has("LONGEST"));
+  EXPECT_TRUE(lib.has("CHORDS"));
+
+  // The longest shipped sound is far inside the caps.
+  SoundLibrary shipped;
+  ASSERT_TRUE(shipped.loadDirectory(SoundLibrary::defaultDirectory()));
+  double longest = 0;
+  for (auto& id : shipped.ids()) longest = std::max(longest, shipped.lengthMs(id));
+  EXPECT_LT(longest, SoundSynth::MAX_LENGTH_MS / 10);
+}
+
 TEST(SoundSynth, LengthsPitchesAndNotes) {
   struct Case {
     const char* recipe;
