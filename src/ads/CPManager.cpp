@@ -40,6 +40,7 @@ std::string CPManager::feedUrl(const std::string& appId) {
 void CPManager::start() {
   app_id = platform::SystemFacts::appId();
   feed_ = platform::make<platform::UrlLoader>();
+  feed_->maxBytes = Endpoints::SMALL_REPLY_BYTES;
   feed_->addEventListener(platform::Event::COMPLETE, platform::EventListener(this, &CPManager::onFeed));
   feed_->addEventListener(platform::ErrorEvent::IO_ERROR, platform::EventListener(this, &CPManager::onFeedFailed));
   feed_->addEventListener(platform::ErrorEvent::SECURITY_ERROR, platform::EventListener(this, &CPManager::onFeedFailed));
@@ -101,7 +102,7 @@ void CPManager::loadNext() {
     loader_->addEventListener(platform::ErrorEvent::SECURITY_ERROR,
                               platform::EventListener(this, &CPManager::onPictureFailed));
   }
-  platform::trace("[ICONLoader] load icon " + queue_.front().url);
+  platform::trace("[ICONLoader] load icon " + platform::clipped(queue_.front().url));
   loader_->load(queue_.front().url);
 }
 

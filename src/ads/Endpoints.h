@@ -16,6 +16,11 @@ class Endpoints {
   static std::string storeLink(const std::string& path);
   // A random number from 0 up to 1 as decimal text, which keeps caches from answering.
   static std::string cacheBuster();
+  // The largest remote switch or house-ad feed taken. A switch is one field and a feed lists
+  // at most 50 apps (an icon path and a link each, well under a kilobyte), so both are a few
+  // kilobytes; 256 KiB leaves ample room and is read in well under a frame. A larger reply is
+  // refused like an unreachable host, before anything parses it on the frame loop.
+  static constexpr double SMALL_REPLY_BYTES = 256 * 1024;
 };
 
 }  // namespace ads

@@ -29,6 +29,7 @@ void GPStatus::check() {
   if (app::GameData::isIOS()) return;
   const std::string id = platform::SystemFacts::appId() + "." + platform::SystemFacts::appVersion();
   loader_ = platform::make<platform::UrlLoader>();
+  loader_->maxBytes = Endpoints::SMALL_REPLY_BYTES;
   loader_->addEventListener(platform::Event::COMPLETE, platform::EventListener(this, &GPStatus::onLoaded));
   loader_->addEventListener(platform::ErrorEvent::IO_ERROR, platform::EventListener(this, &GPStatus::onFailed));
   loader_->addEventListener(platform::ErrorEvent::SECURITY_ERROR, platform::EventListener(this, &GPStatus::onFailed));

@@ -22,6 +22,11 @@ UrlLoader::~UrlLoader() {
   if (transfer_) RequestPump::instance().cancel(transfer_);
 }
 
+namespace {
+// Logged addresses keep the length of the longest link we open.
+constexpr size_t LOGGED_URL = 2048;
+}  // namespace
+
 void UrlLoader::load(const std::string& url) {
   close();
   url_ = finalUrl_ = url;
@@ -31,11 +36,11 @@ void UrlLoader::load(const std::string& url) {
   hops_ = 0;
   loading_ = true;
   startedMs_ = steadyMs();
-  EventLog::instance().record("request", Value{{"url", url}, {"event", "load"}});
+  EventLog::instance().record("request", Value{{"url", clipped(url, LOGGED_URL)}, {"event", "load"}});
   UrlCheck c = UrlPolicy::checkRequest(url);
   if (!c.ok()) {
     failLater(c.verdict == UrlCheck::SecurityError ? ErrorEvent::SECURITY_ERROR : ErrorEvent::IO_ERROR,
-              c.reason + (url.empty() ? "" : ": " + url));
+              c.reason + (url.empty() ? "" : ": " + clipped(url)));
     return;
   }
   startHop(c.url);
@@ -53,7 +58,7 @@ void UrlLoader::startHop(const std::string& url) {
   double total = timeoutMs > 0 ? timeoutMs : s.getNumber("webTimeoutMs");
   double left = total - (steadyMs() - startedMs_);
   if (left <= 0) {
-    failLater(ErrorEvent::IO_ERROR, "timed out: " + url);
+    failLater(ErrorEvent::IO_ERROR, "timed out: " + clipped(url));
     return;
   }
   TransferSpec spec;
@@ -61,7 +66,8 @@ void UrlLoader::startHop(const std::string& url) {
   spec.headOnly = headOnly;
   spec.timeoutMs = std::max(1L, long(left));
   spec.connectTimeoutMs = std::max(1L, std::min(spec.timeoutMs, long(s.getNumber("webConnectTimeoutMs"))));
-  spec.maxBytes = int64_t(s.getNumber("webMaxBodyBytes"));
+  const double cap = s.getNumber("webMaxBodyBytes");
+  spec.maxBytes = int64_t(maxBytes > 0 ? std::min(maxBytes, cap) : cap);
   finalUrl_ = url;
   transfer_ = RequestPump::instance().start(this, spec);
 }
@@ -85,23 +91,23 @@ void UrlLoader::transferDone(TransferResult&& r) {
   if (r.finished && !r.redirect.empty()) {
     UrlCheck c = UrlPolicy::checkRedirect(finalUrl_, r.redirect);
     if (!c.ok()) {
-      finish(ErrorEvent::SECURITY_ERROR, c.reason + ": " + r.redirect);
+      finish(ErrorEvent::SECURITY_ERROR, c.reason + ": " + clipped(r.redirect));
       return;
     }
     if (++hops_ > Settings::instance().getInt("webMaxRedirects")) {
-      finish(ErrorEvent::IO_ERROR, "too many redirects: " + url_);
+      finish(ErrorEvent::IO_ERROR, "too many redirects: " + clipped(url_));
       return;
     }
     startHop(c.url);
     return;
   }
   if (!r.finished) {
-    finish(ErrorEvent::IO_ERROR, r.error + ": " + finalUrl_);
+    finish(ErrorEvent::IO_ERROR, r.error + ": " + clipped(finalUrl_));
     return;
   }
   data_ = std::move(r.body);
   if (r.status < 200 || r.status >= 300) {
-    finish(ErrorEvent::IO_ERROR, "HTTP " + std::to_string(r.status) + ": " + finalUrl_);
+    finish(ErrorEvent::IO_ERROR, "HTTP " + std::to_string(r.status) + ": " + clipped(finalUrl_));
     return;
   }
   if (loaded_ != double(data_.size()) && hasEventListener(ProgressEvent::PROGRESS)) {
@@ -115,7 +121,7 @@ void UrlLoader::transferDone(TransferResult&& r) {
 void UrlLoader::finish(const std::string& type, const std::string& text) {
   loading_ = false;
   transfer_ = 0;
-  EventLog::instance().record("request", Value{{"url", url_}, {"event", type}, {"status", status_}});
+  EventLog::instance().record("request", Value{{"url", clipped(url_, LOGGED_URL)}, {"event", type}, {"status", status_}});
   if (type == Event::COMPLETE) {
     dispatchEvent(Event(Event::COMPLETE));
     return;

@@ -2,7 +2,8 @@
 // A GET request as an event source: load(url), then COMPLETE, or ErrorEvent IO_ERROR (network
 // failures, time-outs, HTTP error statuses, a reply over the size cap) or SECURITY_ERROR (a
 // refused scheme, host or redirect). Events come from the frame loop's poll, never from inside
-// load(). Make it with make<UrlLoader>() so that it lives while a listener drops it.
+// load(). Make it with make<UrlLoader>() so that it lives while a listener drops it. Addresses
+// are logged and traced cut short (`clipped`).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@ class UrlLoader : public EventDispatcher, private TransferClient {
   bool headOnly = false;
   // Total time allowed, all redirects included; 0 means the "webTimeoutMs" setting.
   double timeoutMs = 0;
+  // The largest reply taken; 0 means the "webMaxBodyBytes" setting (a lower setting wins).
+  double maxBytes = 0;
 
   // Starts a request; one still running is dropped without events.
   void load(const std::string& url);

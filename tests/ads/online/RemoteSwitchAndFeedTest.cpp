@@ -79,7 +79,8 @@ TEST_F(RemoteSwitchTest, FirstUseWritesTheDefaultsAndAnAnswerIsStored) {
 
 TEST_F(RemoteSwitchTest, FailuresKeepTheStoredSwitchAndIOSAsksNothing) {
   pose("android-phone");
-  for (Reply r : {Reply(500, "down"), Reply(200, "{broken")}) {
+  // A switch answer of megabytes is no answer either.
+  for (Reply r : {Reply(500, "down"), Reply(200, "{broken"), Reply(200, R"({"status":"on","pad":")" + std::string(2 << 20, 'x') + "\"}")}) {
     fresh();
     server.route("/gpinfo/", r);
     GPStatus::getInstance()->check();
@@ -90,7 +91,7 @@ TEST_F(RemoteSwitchTest, FailuresKeepTheStoredSwitchAndIOSAsksNothing) {
   pose("ios-phone");
   GPStatus::getInstance()->check();
   frames(3);
-  EXPECT_EQ(server.hits("/gpinfo/"), 2);
+  EXPECT_EQ(server.hits("/gpinfo/"), 3);
   EXPECT_TRUE(GPStatus::getInstance()->isAvaliable());
 }
 
@@ -250,18 +251,28 @@ TEST_F(FeedTest, OnlyTheLatestConsumerIsCalledAndALateOneAtOnce) {
   EXPECT_EQ(late->got.size(), 2u);
 }
 
-TEST_F(FeedTest, AHugeFeedGivesNoMoreIconsThanAColumnUsesAndAFieldOfAnotherTypeItsFallback) {
+TEST_F(FeedTest, AHugeFeedIsRefusedUnreadALongOneGivesTheColumnItsFirstAndAFieldOfAnotherTypeItsFallback) {
   pose("ios-phone");
-  // 700,000 entries fit under the reply cap; the column gets its first few, with a trace.
+  // A feed of 700,000 entries (28 MB) is no feed: it is refused before anything reads it.
   std::string body = R"({"baseUrl":"BASE/res/","apps":[)";
   body.reserve(700000 * 40);
   for (int i = 0; i < 700000; ++i) body += std::string(i ? "," : "") + R"({"icon":"i0.png","link":"https://a.test/"})";
-  body += R"(,{"icon": 5, "link": ["x"]}]})";
-  feed(withBase(body));
+  feed(withBase(body + "]}"));
+  start();
+  frames(2);
+  EXPECT_EQ(consumer->calls, 0);
+  EXPECT_FALSE(CPManager::getInstance()->list().has_value());
+  EXPECT_TRUE(traced("reply larger than"));
+
+  // One longer than the column: its first few, with a trace.
+  fresh();
+  platform::Settings::instance().set("makerHost", server.base());
+  feed(withBase(apps(int(CPManager::MAX_APPS) + 30)));
+  consumer = std::make_shared<Consumer>();
   start();
   ASSERT_EQ(consumer->calls, 1);
   EXPECT_EQ(consumer->got.size(), CPManager::MAX_APPS);
-  EXPECT_TRUE(traced("house-ad feed of 700001 apps; the column takes the first 50"));
+  EXPECT_TRUE(traced("house-ad feed of 80 apps; the column takes the first 50"));
 
   fresh();
   platform::Settings::instance().set("makerHost", server.base());
