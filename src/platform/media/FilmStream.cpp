@@ -83,7 +83,7 @@ void FilmStream::play(const std::string& url) {
   const std::string path = localPath(url);
   if (!path.empty()) {
     if (!trusted().count(canonical(path))) {
-      trace("[FilmStream] a local film the app did not hand over is refused: " + url);
+      trace("[FilmStream] a local film the app did not hand over is refused: " + clipped(url));
       open_ = false;
       report(VideoCodes::NOT_FOUND);
       return;
@@ -93,7 +93,7 @@ void FilmStream::play(const std::string& url) {
   } else {
     auto check = UrlPolicy::checkRequest(url);
     if (!check.ok()) {
-      trace("[FilmStream] film address refused (" + check.reason + "): " + url);
+      trace("[FilmStream] film address refused (" + check.reason + "): " + clipped(url));
       open_ = false;
       report(VideoCodes::NOT_FOUND);
       return;
@@ -184,7 +184,7 @@ void FilmStream::feedSound() {
 
 void FilmStream::end(const char* why) {
   ended_ = true;
-  if (why) trace(std::string("[FilmStream] ") + why + " at " + std::to_string(time_) + " s: " + url_);
+  if (why) trace(std::string("[FilmStream] ") + why + " at " + std::to_string(time_) + " s: " + clipped(url_));
   if (client) client->onPlayStatus(Value{{"code", "Play.Complete"}});
   report(VideoCodes::PLAY_STOP);
 }
@@ -209,7 +209,7 @@ void FilmStream::step(double now) {
     const std::string why = decoder_->error();
     open_ = false;
     stopDecoder();
-    trace("[FilmStream] " + why + ": " + url_);
+    trace("[FilmStream] " + why + ": " + clipped(url_));
     report(started_ ? VideoCodes::PLAY_STOP : VideoCodes::NOT_FOUND);
     return;
   }

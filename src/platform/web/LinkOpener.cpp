@@ -118,7 +118,7 @@ std::string LinkOpener::refusal(const std::string& link) {
 bool LinkOpener::open(const std::string& link) {
   std::string why = refusal(link);
   if (!why.empty()) {
-    trace("[LinkOpener] refused " + Value(link).dump(-1, ' ', false, Value::error_handler_t::replace) + ": " + why);
+    trace("[LinkOpener] refused " + Value(clipped(link)).dump(-1, ' ', false, Value::error_handler_t::replace) + ": " + why);
     return false;
   }
   EventLog::instance().record("url", Value{{"url", link}});
