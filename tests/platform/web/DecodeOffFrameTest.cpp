@@ -35,6 +35,11 @@ std::string gzip(const std::string& in) {
 
 class DecodeOffFrameTest : public WebFixture {
  protected:
+  // These tests count the worker's jobs: what an earlier test left there is handed back first.
+  void SetUp() override {
+    WebFixture::SetUp();
+    ASSERT_TRUE(runFramesUntil([] { return DecodeWorker::instance().pending() == 0; }));
+  }
   void TearDown() override {
     Clock::instance().setVirtual(wasVirtual_);
     WebFixture::TearDown();

@@ -77,6 +77,8 @@ TEST_F(LinkOpenerTest, OnlyWebAndStoreLinksPass) {
       {"market://search?q=x", false},
       {"market://details?id=1com.app", false},
   };
+  // An opener that an earlier test started may not have been reaped yet.
+  const size_t running = LinkOpener::instance().running();
   for (auto& c : cases) {
     EventLog::instance().clear();
     EXPECT_EQ(LinkOpener::instance().open(c.link), c.ok) << c.link;
@@ -84,7 +86,7 @@ TEST_F(LinkOpenerTest, OnlyWebAndStoreLinksPass) {
     EXPECT_EQ(loggedUrls(), c.ok ? std::vector<std::string>{c.link} : std::vector<std::string>{}) << c.link;
     EXPECT_EQ(traced("[LinkOpener] refused"), !c.ok) << c.link;
   }
-  EXPECT_EQ(LinkOpener::instance().running(), 0u);  // opening is off: nothing was started
+  EXPECT_EQ(LinkOpener::instance().running(), running);  // opening is off: nothing was started
 }
 
 // With opening on, the opener gets the link as its one argument, untouched by any shell.
