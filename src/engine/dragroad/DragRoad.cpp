@@ -51,7 +51,7 @@ vo::TouchedPointItemPtr DragRoad::dragOf(int touchId) const {
   return it == drags_.end() ? nullptr : *it;
 }
 
-bool DragRoad::drags(const platform::DisplayObject& view) const {
+bool DragRoad::carries(const platform::DisplayObject& view) const {
   return std::any_of(drags_.begin(), drags_.end(), [&view](auto& r) { return r->view.get() == &view; });
 }
 
@@ -66,7 +66,7 @@ void DragRoad::onDragStart(platform::Event& e) {
   prune();
   auto r = de->touchedPointItem;
   // One thing per finger, one finger per thing.
-  if (dragOf(r->touchedId) || drags(*r->view)) return;
+  if (dragOf(r->touchedId) || carries(*r->view)) return;
   auto obj = r->view;
   base::moveInto(dragLayer_, *obj);
   Point placed{obj->x(), obj->y()};

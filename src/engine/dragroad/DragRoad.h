@@ -63,7 +63,7 @@ class DragRoad : public platform::Object {
   void finish(const vo::TouchedPointItemPtr& r);
   void prune();
   vo::TouchedPointItemPtr dragOf(int touchId) const;
-  bool drags(const platform::DisplayObject& view) const;
+  bool carries(const platform::DisplayObject& view) const;
   bool live(const vo::TouchedPointItem& r) const;
   std::shared_ptr<platform::Object> keepOwner() const;
 
