@@ -16,7 +16,6 @@
 #include "ads/ui/ZuviAds.h"
 #include "app/GameData.h"
 #include "app/Subsystems.h"
-#include "engine/GameApp.h"
 #include "platform/core/Log.h"
 
 namespace ads {
@@ -64,7 +63,6 @@ void registerAdsClasses(platform::ClassRegistry& registry) {
 
 void installAppServices(platform::ClassRegistry& registry) {
   registerAdsClasses(registry);
-  engine::GameApp::install(registry);
   app::Subsystems::setOnline(std::make_shared<Services>());
 }
 

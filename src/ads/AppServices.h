@@ -1,6 +1,7 @@
 #pragma once
-// Hands the app frame the services it calls but cannot link: the world activity and the ad
-// and online services. main calls this once, after registering the classes.
+// Hands the app frame the services it calls but cannot link: the ad and online services (the
+// play engine's registration installs the world activity). main calls this once, after
+// registering the classes.
 #include "platform/timeline/ClassRegistry.h"
 
 namespace ads {

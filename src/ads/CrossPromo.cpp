@@ -8,8 +8,8 @@
 #include "app/Log.h"
 #include "app/MouseTouch.h"
 #include "app/ScreenSolution.h"
+#include "app/Subsystems.h"
 #include "app/rewards/RewardsCollection.h"
-#include "engine/GameApp.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Stage.h"
 #include "platform/services/SystemFacts.h"
@@ -26,17 +26,6 @@ using platform::MouseEvent;
 
 namespace {
 const char* const kClickable[] = {"btnParent", "btnCollection", "btnHome", "btnBack", "btnMore", "btnMap"};
-
-// The world view's way back outdoors, once it has one.
-template <class G>
-bool back2Hall(G& game) {
-  if constexpr (requires { game.back2Hall(); }) {
-    game.back2Hall();
-    return true;
-  } else {
-    return false;
-  }
-}
 }  // namespace
 
 std::shared_ptr<CrossPromo> CrossPromo::getInstance() {
@@ -141,8 +130,7 @@ void CrossPromo::onCollection() {
 }
 
 void CrossPromo::back() {
-  auto game = engine::GameApp::getInstance();
-  if (!game || !back2Hall(*game)) app::log(this, "the world view has no way back outdoors yet");
+  app::Subsystems::world()->back2Hall();
 }
 
 void CrossPromo::openParents() { openPage(parents_, Endpoints::maker(PARENTS_PAGE)); }

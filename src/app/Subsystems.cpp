@@ -9,7 +9,7 @@ struct Installed {
   std::shared_ptr<OnlineServices> online;
   Subsystems::WorldFactory world;
   std::function<void()> destroy;
-  std::shared_ptr<IClipActivity> bareWorld;
+  std::shared_ptr<IWorldActivity> bareWorld;
 };
 Installed& installed() {
   static auto* i = new Installed();  // never destroyed, like the services it holds
@@ -30,11 +30,11 @@ void Subsystems::setWorld(WorldFactory getInstance, std::function<void()> destro
   installed().destroy = std::move(destroy);
 }
 
-std::shared_ptr<IClipActivity> Subsystems::world() {
+std::shared_ptr<IWorldActivity> Subsystems::world() {
   auto& i = installed();
   if (i.world) return i.world();
   // Without the play engine: a bare activity, so that the switch to the world still runs.
-  if (!i.bareWorld) i.bareWorld = std::make_shared<IClipActivity>();
+  if (!i.bareWorld) i.bareWorld = std::make_shared<IWorldActivity>();
   return i.bareWorld;
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/IClipActivity.h"
+#include "app/IWorldActivity.h"
 #include "platform/core/Callback.h"
 
 namespace app {
@@ -53,9 +53,9 @@ class Subsystems {
   static void setOnline(std::shared_ptr<OnlineServices> services);
 
   // The single world activity (GameApp) and its clean-up hook.
-  using WorldFactory = std::function<std::shared_ptr<IClipActivity>()>;
+  using WorldFactory = std::function<std::shared_ptr<IWorldActivity>()>;
   static void setWorld(WorldFactory getInstance, std::function<void()> destroy = {});
-  static std::shared_ptr<IClipActivity> world();
+  static std::shared_ptr<IWorldActivity> world();
   static void destroyWorld();
 
   // Forgets what was installed (tests).

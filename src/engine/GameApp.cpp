@@ -25,6 +25,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"
+#include "platform/core/Value.h"
 
 namespace engine {
 
@@ -55,10 +56,6 @@ void GameApp::retire() {
   if (road_) road_->stopListening();
   app::Ticker::getInstance()->removeListener(&GameApp::onFrameTick, this);
   app::ScreenSolution::getInstance()->removeListener(&GameApp::layout, this);
-}
-
-void GameApp::install(platform::ClassRegistry& registry) {
-  registerCharacterClasses(registry);
 }
 
 int GameApp::touchIdOf(const platform::Event& e) { return app::MouseTouch::touchId(e); }
@@ -363,9 +360,9 @@ void GameApp::onWangYuanJing(platform::Event& e) {
     }
   }
   addChild(telescope_);
-  auto* view = dynamic_cast<gameapp::ITelescopeView*>(telescope_.get());
-  if (ex && ex->_data && ex->_data->has("id")) view->showSpecial(int(ex->_data->number("id")));
-  else view->show();
+  auto* scope = dynamic_cast<gameapp::ITelescopeView*>(telescope_.get());
+  if (ex && ex->_data && ex->_data->has("id")) scope->showSpecial(int(ex->_data->number("id")));
+  else scope->show();
 }
 
 void GameApp::onPlayAnimation(platform::Event& e) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/IClipActivity.h"
+#include "app/IWorldActivity.h"
 #include "engine/dragroad/DragRoad.h"
 #include "engine/gameapp/PanFling.h"
 #include "engine/gameapp/SceneLift.h"
@@ -28,7 +28,7 @@ class DarkLayer;
 class Store;
 }  // namespace base
 
-class GameApp : public app::IClipActivity {
+class GameApp : public app::IWorldActivity {
  public:
   static constexpr const char* CLASS_NAME = "GameApp";
   static constexpr const char* OUTDOOR_FLOOR = "ui::Tambrila";
@@ -47,9 +47,6 @@ class GameApp : public app::IClipActivity {
   static constexpr int PLACE_COUNT = 5;
 
   static std::shared_ptr<GameApp> getInstance();
-  // Registers the class (and the characters' classes) and makes the app frame's switch to
-  // the world use this activity.
-  static void install(platform::ClassRegistry& registry);
 
   void constructed() override;
   // The clean-up hook of the return to the title; the world lives for the run.
@@ -63,7 +60,7 @@ class GameApp : public app::IClipActivity {
   // Scrolls the current scene by d (clamped to its bounds).
   void moveFloors(double d);
   // The back button's request: the way outdoors from a place.
-  void back2Hall();
+  void back2Hall() override;
   // Fades to black, changes scene at full black (s "" is the outdoors) and fades back.
   void startTransition(const std::string& s);
 

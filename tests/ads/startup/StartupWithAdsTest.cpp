@@ -14,6 +14,7 @@
 #include "ads/ui/IconItem.h"
 #include "app/rewards/RewardsCollection.h"
 #include "platform/core/BitmapData.h"
+#include "platform/core/EventLog.h"
 #include "platform/render/Renderer.h"
 #include "support/LoopbackServer.h"
 

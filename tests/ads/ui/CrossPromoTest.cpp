@@ -5,6 +5,7 @@
 #include "ads/CrossPromo.h"
 #include "ads/ui/CPView.h"
 #include "app/rewards/RewardsCollection.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Single.h"
 #include "platform/web/LocationChangeEvent.h"
 
@@ -111,6 +112,21 @@ TEST_F(CrossPromoTest, ShowBackFalseShowsTheBackButtonAndTrueHidesIt) {
   overlay->showBack(true);
   EXPECT_FALSE(shown("btnBack"));
   EXPECT_FALSE(shown("btnMap"));
+}
+
+// The back button reaches whatever world the app frame has installed, through its interface.
+TEST_F(CrossPromoTest, TheBackButtonAsksTheInstalledWorldForTheWayOutdoors) {
+  struct World : app::IWorldActivity {
+    int backs = 0;
+    void back2Hall() override { ++backs; }
+  };
+  auto world = platform::make<World>();
+  app::Subsystems::setWorld([world] { return world; });
+  open();
+  overlay->setAsGame(true);
+  overlay->showBack(false);
+  script("tap @btnBack");
+  EXPECT_EQ(world->backs, 1);
 }
 
 TEST_F(CrossPromoTest, TheParentsPageLoadsOnceAndClosesItselfThroughAboutBlank) {

@@ -63,7 +63,7 @@ struct FakeOnline : app::OnlineServices {
 };
 
 // The world activity, counting what the root asks of it.
-struct TestWorld : app::IClipActivity {
+struct TestWorld : app::IWorldActivity {
   int starts = 0, ticks = 0, destroyed = 0;
   double lastDt = -1;
   void onStart(const app::PayloadPtr& b) override {
