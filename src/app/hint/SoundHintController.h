@@ -30,9 +30,9 @@ class SoundHintController : public platform::Object {
                     double delay = DEFAULT_DELAY);
   // The same with callbacks as member functions of thisObj (either may be null).
   template <class T>
-  void registerHint(const std::string& soundId, void (T::*onStart)(), void (T::*onComplete)(), T* thisObj,
+  void registerHint(const std::string& id, void (T::*startFn)(), void (T::*completeFn)(), T* thisObj,
                     double delay = DEFAULT_DELAY) {
-    registerHint(soundId, bind(thisObj, onStart), bind(thisObj, onComplete), delay);
+    registerHint(id, bind(thisObj, startFn), bind(thisObj, completeFn), delay);
   }
   void restart();
   void pause();

@@ -106,7 +106,7 @@ TreePainter::Box TreePainter::deviceBox(const Matrix& m, const Rectangle& r) {
 }
 
 TreePainter::TreePainter(TextPainter& text, BitmapSurfaces& bitmaps, RasterCache* cache)
-    : text_(text), bitmaps_(bitmaps), cache_(cache), graphics_(text, bitmaps) {}
+    : text_(text), cache_(cache), graphics_(text, bitmaps) {}
 
 void TreePainter::paint(cairo_t* cr, int width, int height, const DisplayObject& root, const Matrix& base,
                         bool rootProps, const uint32_t* background, const PixelRect* region) {

@@ -82,7 +82,6 @@ class TreePainter {
   void clipDevice(const Box& b);
 
   TextPainter& text_;
-  BitmapSurfaces& bitmaps_;
   RasterCache* cache_;
   GraphicsPainter graphics_;
   bool forceSmoothing_ = false;

@@ -211,7 +211,7 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const Value& body) {
   try {
     for (auto& [k, v] : body.items()) {
       static const char* const known[] = {"frames", "labels", "children", "actions", "params", "base", "addChildren"};
-      if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) == std::end(known))
+      if (std::none_of(std::begin(known), std::end(known), [&key = k](const char* n) { return key == n; }))
         report(file_, k, "unknown field (ignored)");
     }
     int explicitFrames = 0;
