@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"

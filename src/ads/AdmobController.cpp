@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Single.h"
 #include "platform/core/Stage.h"
+#include "platform/core/Value.h"
 #include "platform/services/SystemFacts.h"
 
 namespace ads {

@@ -13,6 +13,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
+#include "platform/core/ValueFwd.h"
 
 namespace ads {
 

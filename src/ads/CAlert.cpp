@@ -2,6 +2,7 @@
 
 #include "ads/standin/NativeStandIns.h"
 #include "app/Log.h"
+#include "platform/core/DataEvent.h"
 #include "platform/core/Json.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Single.h"

@@ -1,6 +1,7 @@
 #include "ads/ZuviAdsConfig.h"
 
 #include "platform/core/Settings.h"
+#include "platform/core/Value.h"
 
 namespace ads {
 

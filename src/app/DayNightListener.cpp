@@ -2,6 +2,7 @@
 
 #include "app/sound/SoundCtrller.h"
 #include "platform/core/Single.h"
+#include "platform/core/Value.h"
 
 namespace app {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ListenerFaults.h"
+#include "platform/core/Value.h"
 
 namespace app {
 
@@ -58,7 +59,7 @@ void Listener::broadcast(const std::string& type, const PayloadPtr& data) {
         continue;
       }
       PayloadPtr payload = data ? data : std::make_shared<Payload>();
-      payload->values["message"] = type;
+      payload->set("message", type);
       // Copied: the callback may remove its own entry (only marked) or register others (the
       // deque keeps `e` in place, but a copy also keeps the callable alive across the call).
       ListenerCallback cb = e.callback;

@@ -9,16 +9,19 @@
 
 #include "platform/core/Geom.h"
 #include "platform/core/Object.h"
-#include "platform/core/Value.h"
+#include "platform/core/ValueFwd.h"
 
 namespace app {
 
 class Payload : public platform::Object {
  public:
-  Payload() = default;
-  explicit Payload(platform::Value v) : values(v.is_object() ? std::move(v) : platform::Value::object()) {}
+  Payload();
+  // Takes the fields of an object value (any other value gives none).
+  explicit Payload(platform::Value v);
+  ~Payload() override;
 
-  platform::Value values = platform::Value::object();
+  // The plain values, an object.
+  const platform::Value& values() const { return *values_; }
   std::map<std::string, std::shared_ptr<platform::Object>, std::less<>> objects;
 
   bool has(std::string_view key) const;
@@ -39,12 +42,15 @@ class Payload : public platform::Object {
     auto it = objects.find(key);
     return it == objects.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
   }
+
+ private:
+  // Held apart so that the files that only pass payloads on need not see the JSON header.
+  std::unique_ptr<platform::Value> values_;
 };
 
 using PayloadPtr = std::shared_ptr<Payload>;
 
-inline PayloadPtr makePayload(platform::Value v = platform::Value::object()) {
-  return std::make_shared<Payload>(std::move(v));
-}
+PayloadPtr makePayload();
+PayloadPtr makePayload(platform::Value v);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Single.h"
+#include "platform/core/Value.h"
 
 namespace app {
 
@@ -25,7 +26,7 @@ void Ticker::onEnterFrame(platform::Event&) {
   lastStamp = now;
   if (isPaused) return;
   auto payload = std::make_shared<Payload>();
-  payload->values["dt"] = dt;
+  payload->set("dt", dt);
   listener.broadcast(TICK, payload);
 }
 

@@ -1,5 +1,6 @@
 #include "cartoons/StageOrientation.h"
 
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Single.h"
 #include "platform/services/SystemFacts.h"

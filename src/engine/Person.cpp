@@ -20,6 +20,7 @@
 #include "engine/hats/Hat.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Single.h"
+#include "platform/core/Value.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "platform/tween/Tween.h"
 

@@ -16,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Stage.h"
+#include "platform/core/Value.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "platform/tween/Tween.h"
 

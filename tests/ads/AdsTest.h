@@ -13,6 +13,7 @@
 #include "app/ScreenSolution.h"
 #include "app/Subsystems.h"
 #include "app/Ticker.h"
+#include "platform/core/EventLog.h"
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/native/NativeComponents.h"
 #include "platform/native/ScriptedComponent.h"

@@ -20,6 +20,7 @@
 #include "app/Ticker.h"
 #include "cartoons/CartoonClasses.h"
 #include "platform/core/Clock.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "platform/timeline/Symbol.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Value.h"
 
 namespace ads::anes {
 

@@ -2,6 +2,7 @@
 
 #include "app/sound/BgSound.h"
 #include "app/sound/FxSound.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 
 namespace app::sound {

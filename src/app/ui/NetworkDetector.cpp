@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"
+#include "platform/core/Value.h"
 
 namespace app::ui {
 

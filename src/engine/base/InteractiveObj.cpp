@@ -15,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Single.h"
+#include "platform/core/Value.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "platform/tween/Tween.h"
 
@@ -44,6 +45,8 @@ InteractiveObj::InteractiveObj() : lastStamp(platform::Clock::instance().timer()
 }
 
 InteractiveObj::~InteractiveObj() = default;
+
+platform::Value InteractiveObj::action(const std::string& word) { return platform::Value{{"type", word}}; }
 
 std::string InteractiveObj::actionType(const platform::Value& action) {
   if (!action.is_object()) return "";

@@ -12,7 +12,7 @@
 #include "app/Payload.h"
 #include "engine/IDropHandler.h"
 #include "engine/vo/PropVo.h"
-#include "platform/core/Value.h"
+#include "platform/core/ValueFwd.h"
 #include "platform/timeline/MovieClip.h"
 
 namespace engine::base {
@@ -96,7 +96,7 @@ class InteractiveObj : public platform::MovieClip {
   std::optional<platform::Rectangle> depthRect(const platform::DisplayObject* space) const override {
     return getValidRect(space);
   }
-  static platform::Value action(const std::string& word) { return platform::Value{{"type", word}}; }
+  static platform::Value action(const std::string& word);
   static std::string actionType(const platform::Value& action);
   // The kind of any display object (0 for what is not draggable).
   static int kindOf(const platform::DisplayObject* view);

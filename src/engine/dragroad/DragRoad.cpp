@@ -11,6 +11,7 @@
 #include "engine/events/DragEvent.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Stage.h"
+#include "platform/core/Value.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 #include "engine/base/InteractiveObj.h"
 #include "engine/base/Reparent.h"
 #include "engine/vo/SortChildren.h"
+#include "platform/core/Value.h"
 
 namespace engine::escalator {
 

@@ -8,6 +8,7 @@
 #include "app/ExEvent.h"
 #include "platform/core/Single.h"
 #include "platform/core/Stage.h"
+#include "platform/core/Value.h"
 #include "platform/tween/Tween.h"
 
 namespace engine::overlays {

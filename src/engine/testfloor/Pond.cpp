@@ -3,6 +3,7 @@
 #include "app/Constant.h"
 #include "engine/base/InteractiveObj.h"
 #include "engine/base/Reparent.h"
+#include "platform/core/Value.h"
 
 namespace engine::testfloor {
 

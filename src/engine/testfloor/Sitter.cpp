@@ -2,6 +2,7 @@
 
 #include "app/Constant.h"
 #include "engine/base/Reparent.h"
+#include "platform/core/Value.h"
 
 namespace engine::testfloor {
 

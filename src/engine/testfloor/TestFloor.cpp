@@ -12,6 +12,7 @@
 #include "engine/testfloor/Sitter.h"
 #include "engine/testfloor/TestItems.h"
 #include "platform/core/Stage.h"
+#include "platform/core/Value.h"
 #include "platform/timeline/ClassRegistry.h"
 
 namespace engine::testfloor {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/core/Callback.h"
-#include "platform/core/Value.h"
 
 namespace platform {
 
@@ -63,15 +62,6 @@ class Event {
   EventPhase phase_ = EventPhase::None;
   EventDispatcher* target_ = nullptr;
   EventDispatcher* currentTarget_ = nullptr;
-};
-
-// An event with a dynamic data value, as frame actions and services send them.
-class DataEvent : public Event {
- public:
-  DataEvent(std::string type, Value data = {}, bool bubbles = false)
-      : Event(std::move(type), bubbles), data(std::move(data)) {}
-  std::unique_ptr<Event> clone() const override { return std::make_unique<DataEvent>(*this); }
-  Value data;
 };
 
 // Status events of outside components: a code and a level text.

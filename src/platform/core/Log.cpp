@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/Clock.h"
+#include "platform/core/EventLog.h"
 
 namespace platform {
 
@@ -35,5 +36,11 @@ void EventLog::removeSink(int id) {
 }
 
 void trace(const std::string& text) { EventLog::instance().trace(text); }
+
+namespace detail {
+void appendNumber(std::string& s, long long v) { s += Value(v).dump(); }
+void appendNumber(std::string& s, unsigned long long v) { s += Value(v).dump(); }
+void appendNumber(std::string& s, double v) { s += Value(v).dump(); }
+}  // namespace detail
 
 }  // namespace platform

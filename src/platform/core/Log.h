@@ -1,38 +1,13 @@
 #pragma once
-// Debug traces and the event log (sounds, links, native calls, saves, requests, traces).
-// Every entry goes to the registered sinks; the headless runner writes them as JSON lines.
-#include <functional>
+// Debug traces: plain, or tagged with the caller's class and its arguments written out
+// (numbers and other values as JSON). They go to the event log (platform/core/EventLog.h).
 #include <string>
-#include <vector>
+#include <string_view>
+#include <type_traits>
 
-#include "platform/core/Value.h"
+#include "platform/core/ValueFwd.h"
 
 namespace platform {
-
-struct LogEntry {
-  double t = 0;          // clock milliseconds
-  std::string kind;      // "trace", "sound", "url", "native", "save", "request", ...
-  Value fields;          // an object; traces carry {"text": ...}
-};
-
-class EventLog {
- public:
-  static EventLog& instance();
-  void record(const std::string& kind, Value fields);
-  void trace(const std::string& text);
-  using Sink = std::function<void(const LogEntry&)>;
-  int addSink(Sink sink);
-  void removeSink(int id);
-  // Recent entries kept in memory for tests and `expect-log`.
-  const std::vector<LogEntry>& entries() const { return entries_; }
-  void clear() { entries_.clear(); }
-  bool echoTraces = false;  // also print traces on stderr
-
- private:
-  std::vector<LogEntry> entries_;
-  std::vector<std::pair<int, Sink>> sinks_;
-  int nextSink_ = 1;
-};
 
 // A plain debug trace.
 void trace(const std::string& text);
@@ -47,6 +22,15 @@ inline std::string clipped(const std::string& s, size_t max = 200) {
 }
 
 namespace detail {
+void appendNumber(std::string& s, long long v);
+void appendNumber(std::string& s, unsigned long long v);
+void appendNumber(std::string& s, double v);
+// Anything else is written as its JSON value; only its callers need the whole JSON header.
+template <class A, class J = Value>
+void appendJson(std::string& s, const A& a) {
+  s += J(a).dump();
+}
+
 inline void appendAll(std::string&) {}
 template <class A, class... R>
 void appendAll(std::string& s, const A& a, const R&... r) {
@@ -54,10 +38,14 @@ void appendAll(std::string& s, const A& a, const R&... r) {
     s += std::string_view(a);
   } else if constexpr (std::is_same_v<A, bool>) {
     s += a ? "true" : "false";
-  } else if constexpr (std::is_arithmetic_v<A>) {
-    s += Value(a).dump();
+  } else if constexpr (std::is_floating_point_v<A>) {
+    appendNumber(s, static_cast<double>(a));
+  } else if constexpr (std::is_integral_v<A> && std::is_signed_v<A>) {
+    appendNumber(s, static_cast<long long>(a));
+  } else if constexpr (std::is_integral_v<A>) {
+    appendNumber(s, static_cast<unsigned long long>(a));
   } else {
-    s += Value(a).dump();
+    appendJson(s, a);
   }
   if constexpr (sizeof...(R) > 0) s += ' ';
   appendAll(s, r...);

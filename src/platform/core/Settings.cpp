@@ -7,6 +7,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/Value.h"
 
 namespace platform {
 
@@ -27,13 +28,22 @@ Settings& Settings::instance() {
   return s;
 }
 
-Settings::Settings() : defaults_(settingsDefaults()), ranges_(settingsRanges()), values_(defaults_) {}
+struct Settings::Tables {
+  Value defaults = settingsDefaults();
+  Value ranges = settingsRanges();
+  Value values = defaults;
+};
 
-void Settings::reset() { values_ = defaults_; }
+Settings::Settings() : t_(std::make_unique<Tables>()) {}
+Settings::~Settings() = default;
+
+const Value& Settings::all() const { return t_->values; }
+
+void Settings::reset() { t_->values = t_->defaults; }
 
 bool Settings::set(const std::string& key, const Value& v) {
-  auto it = defaults_.find(key);
-  if (it == defaults_.end()) {
+  auto it = t_->defaults.find(key);
+  if (it == t_->defaults.end()) {
     reportOnce(key, "unknown setting \"" + key + "\" ignored");
     return false;
   }
@@ -43,24 +53,24 @@ bool Settings::set(const std::string& key, const Value& v) {
   }
   if (v.is_number()) {
     double d = v.get<double>(), lo = INT_MIN, hi = INT_MAX;
-    if (auto r = ranges_.find(key); r != ranges_.end()) lo = (*r)[0].get<double>(), hi = (*r)[1].get<double>();
+    if (auto r = t_->ranges.find(key); r != t_->ranges.end()) lo = (*r)[0].get<double>(), hi = (*r)[1].get<double>();
     if (!std::isfinite(d) || d < lo || d > hi) {
       reportOnce(key, "setting \"" + key + "\" wants a number from " + Json::stringify(lo) + " to " +
                           Json::stringify(hi) + ", got " + Json::stringify(v) + "; the default " +
                           Json::stringify(*it) + " stays");
-      values_[key] = *it;
+      t_->values[key] = *it;
       return true;
     }
   }
-  values_[key] = v;
+  t_->values[key] = v;
   return true;
 }
 
 bool Settings::setFromText(const std::string& key, const std::string& text) {
-  auto it = defaults_.find(key);
+  auto it = t_->defaults.find(key);
   auto parsed = Json::parse(text);
   Value v = parsed ? std::move(*parsed) : Value(text);
-  if (it != defaults_.end() && it->is_string() && !v.is_string()) v = text;
+  if (it != t_->defaults.end() && it->is_string() && !v.is_string()) v = text;
   return set(key, v);
 }
 
@@ -79,12 +89,12 @@ bool Settings::loadFile(const std::string& path) {
   return true;
 }
 
-bool Settings::has(const std::string& key) const { return values_.contains(key); }
+bool Settings::has(const std::string& key) const { return t_->values.contains(key); }
 
 const Value& Settings::get(const std::string& key) const {
   static const Value null;
-  auto it = values_.find(key);
-  if (it == values_.end()) {
+  auto it = t_->values.find(key);
+  if (it == t_->values.end()) {
     reportOnce(key, "no setting \"" + key + "\"");
     return null;
   }

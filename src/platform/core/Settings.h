@@ -4,9 +4,10 @@
 // and ignored. A number outside its setting's range (settingsRanges) or not finite is
 // reported and the setting falls back to its default. No default names an outside host:
 // endpoints are empty until set.
+#include <memory>
 #include <string>
 
-#include "platform/core/Value.h"
+#include "platform/core/ValueFwd.h"
 
 namespace platform {
 
@@ -28,13 +29,13 @@ class Settings {
   bool getBool(const std::string& key) const;
   // Back to the compiled-in defaults (tests).
   void reset();
-  const Value& all() const { return values_; }
+  const Value& all() const;
 
  private:
   Settings();
-  Value defaults_;
-  Value ranges_;
-  Value values_;
+  ~Settings();
+  struct Tables;
+  std::unique_ptr<Tables> t_;
 };
 
 // The compiled-in defaults, one table for the whole program.

@@ -1,4 +1,5 @@
 #include "platform/core/Settings.h"
+#include "platform/core/Value.h"
 
 namespace platform {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/core/Clock.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/services/SoundService.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/core/Clock.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/web/Url.h"
 

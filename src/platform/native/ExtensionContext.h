@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Value.h"
 
 namespace platform {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/core/DataEvent.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 
 namespace platform {

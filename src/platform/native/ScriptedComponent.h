@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DataEvent.h"
 #include "platform/native/NativeComponent.h"
 
 namespace platform {

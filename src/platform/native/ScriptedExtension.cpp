@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/native/ExtensionContext.h"
 

@@ -1,3 +1,4 @@
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/services/SoundBackend.h"
 

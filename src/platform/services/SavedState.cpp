@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/core/EventLog.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"

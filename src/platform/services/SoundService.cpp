@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/DisplayObject.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"

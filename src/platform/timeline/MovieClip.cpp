@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/core/BitmapData.h"
+#include "platform/core/DataEvent.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/ListenerFaults.h"
 #include "platform/core/Log.h"

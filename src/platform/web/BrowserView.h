@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Value.h"
 #include "platform/web/WebView.h"
 
 namespace platform {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/web/ProgressEvent.h"

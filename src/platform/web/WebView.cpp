@@ -1,5 +1,6 @@
 #include "platform/web/WebView.h"
 
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Stage.h"

@@ -10,6 +10,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Geom.h"
+#include "platform/core/Value.h"
 
 namespace platform {
 

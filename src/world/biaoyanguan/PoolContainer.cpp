@@ -8,6 +8,7 @@
 #include "engine/base/InteractiveObj.h"
 #include "engine/base/Reparent.h"
 #include "engine/vo/SortChildren.h"
+#include "platform/core/Value.h"
 #include "world/biaoyanguan/HaiTun.h"
 #include "world/biaoyanguan/PoolCurve.h"
 

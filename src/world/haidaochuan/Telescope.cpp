@@ -9,6 +9,7 @@
 #include "app/sound/SoundCtrller.h"
 #include "engine/Person.h"
 #include "engine/base/Reparent.h"
+#include "platform/core/Value.h"
 #include "world/common/Awards.h"
 
 namespace world::haidaochuan {

@@ -5,6 +5,7 @@
 #include "engine/base/InteractiveObj.h"
 #include "engine/base/Reparent.h"
 #include "engine/vo/SortChildren.h"
+#include "platform/core/Value.h"
 
 namespace world::kejiguan {
 

@@ -10,6 +10,7 @@
 #include "engine/base/Reparent.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Value.h"
 
 namespace world::outdoor {
 

@@ -8,6 +8,7 @@
 #include "engine/Person.h"
 #include "engine/base/InteractiveObj.h"
 #include "engine/base/Reparent.h"
+#include "platform/core/Value.h"
 
 namespace world::outdoor {
 

@@ -5,6 +5,7 @@
 #include "app/MouseTouch.h"
 #include "app/ScreenSolution.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Value.h"
 
 namespace world::outdoor {
 

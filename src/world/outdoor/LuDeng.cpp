@@ -6,6 +6,7 @@
 #include "app/ScreenSolution.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PointerEvent.h"
+#include "platform/core/Value.h"
 
 namespace world::outdoor {
 

@@ -9,6 +9,7 @@
 #include "engine/base/InteractiveObj.h"
 #include "engine/base/Reparent.h"
 #include "engine/vo/SortChildren.h"
+#include "platform/core/Value.h"
 #include "platform/timeline/ClassRegistry.h"
 #include "world/outdoor/SeaFloaters.h"
 

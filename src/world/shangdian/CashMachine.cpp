@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/core/TextField.h"
+#include "platform/core/Value.h"
 #include "platform/timeline/ClassRegistry.h"
 
 namespace world::shangdian {

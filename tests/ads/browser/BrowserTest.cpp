@@ -10,6 +10,7 @@
 
 #include "ads/AdsTest.h"
 #include "ads/CrossPromo.h"
+#include "platform/core/EventLog.h"
 #include "platform/web/BrowserView.h"
 #include "support/LoopbackServer.h"
 

@@ -10,6 +10,7 @@
 #include "ads/ui/IconItem.h"
 #include "ads/ui/MoreIcon.h"
 #include "platform/core/BitmapData.h"
+#include "platform/core/EventLog.h"
 #include "support/LoopbackServer.h"
 
 using ads::CPManager;

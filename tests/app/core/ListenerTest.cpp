@@ -6,6 +6,7 @@
 
 #include "app/ExEvent.h"
 #include "app/Listener.h"
+#include "platform/core/Value.h"
 
 using app::Listener;
 using app::ListenerCallback;

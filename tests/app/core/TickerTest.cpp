@@ -6,11 +6,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Single.h"
+#include "platform/core/Value.h"
 
 namespace {
 struct Tick : platform::Object {
   std::vector<platform::Value> dts;
-  void onTick(app::Payload& p) { dts.push_back(p.values["dt"]); }
+  void onTick(app::Payload& p) { dts.push_back(p.values().at("dt")); }
 };
 
 class TickerTest : public ::testing::Test {

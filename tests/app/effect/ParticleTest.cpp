@@ -5,6 +5,7 @@
 
 #include "app/effect/Particle.h"
 #include "app/effect/ParticleConfig.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 
 using app::effect::Particle;

@@ -4,6 +4,7 @@
 #include "app/Ticker.h"
 #include "app/hint/SoundHintController.h"
 #include "app/sound/SoundCtrller.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Single.h"
 
 using app::hint::SoundHintController;

@@ -9,6 +9,7 @@
 #include "app/sound/FxSound.h"
 #include "app/sound/SoundCtrller.h"
 #include "app/sound/ViewAndSound.h"
+#include "platform/core/EventLog.h"
 
 using app::sound::SoundCtrller;
 

@@ -2,6 +2,7 @@
 
 #include "app/AppTest.h"
 #include "app/ui/Loading.h"
+#include "platform/core/EventLog.h"
 #include "platform/timeline/SymbolLibrary.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "cartoons/ViewParts.h"
 #include "cartoons/WithPlayer.h"
 #include "platform/core/BitmapData.h"
+#include "platform/core/EventLog.h"
 #include "platform/media/FilmStream.h"
 #include "support/FilmMaker.h"
 

@@ -8,6 +8,7 @@
 #include "cartoons/ParentCenter.h"
 #include "cartoons/ParentCheck.h"
 #include "cartoons/ViewParts.h"
+#include "platform/core/EventLog.h"
 #include "support/LoopbackServer.h"
 
 using cartoons::ExternalResManager;

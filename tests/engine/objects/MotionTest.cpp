@@ -4,6 +4,7 @@
 #include "app/Constant.h"
 #include "engine/EngineTest.h"
 #include "engine/base/InteractiveObj.h"
+#include "platform/core/EventLog.h"
 
 using engine::base::InteractiveObj;
 

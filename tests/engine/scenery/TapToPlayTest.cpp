@@ -4,6 +4,7 @@
 #include "engine/EngineTest.h"
 #include "engine/base/BaseLamp.h"
 #include "engine/base/Click2Play.h"
+#include "platform/core/EventLog.h"
 
 using engine::base::BaseLamp;
 using engine::base::Click2Play;

@@ -4,6 +4,7 @@
 #include "engine/EngineTest.h"
 #include "engine/base/InteractiveObj.h"
 #include "engine/base/RubbishBin.h"
+#include "platform/core/EventLog.h"
 
 using app::Constant;
 using engine::base::InteractiveObj;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DataEvent.h"
 #include "platform/core/DisplayObject.h"
 #include "platform/core/FrameBroadcast.h"
 #include "platform/core/Stage.h"

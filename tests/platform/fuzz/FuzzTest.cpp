@@ -12,6 +12,7 @@
 
 #include "Mutator.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"

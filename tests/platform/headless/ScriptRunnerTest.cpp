@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Clock.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/PointerEvent.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Clock.h"
+#include "platform/core/DataEvent.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/native/NativeComponents.h"

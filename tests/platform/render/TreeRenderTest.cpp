@@ -6,6 +6,7 @@
 
 #include "RenderTestUtil.h"
 #include "platform/core/BitmapData.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Stage.h"
 

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/EventLog.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"

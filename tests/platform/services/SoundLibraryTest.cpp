@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/services/SoundLibrary.h"

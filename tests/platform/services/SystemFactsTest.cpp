@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/services/SystemFacts.h"

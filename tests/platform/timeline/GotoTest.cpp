@@ -1,6 +1,7 @@
 // Going to frames from code: which timeline children exist on return, which keep their
 // identity and what code set on them, clamping, labels, and code-added children.
 #include "TimelineTest.h"
+#include "platform/core/EventLog.h"
 
 using namespace platform;
 

@@ -8,6 +8,7 @@
 #include "TimelineTest.h"
 
 #include "platform/core/BitmapData.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/TextField.h"
 
 using namespace platform;

@@ -1,6 +1,7 @@
 // The class registry: registered classes with and without art, plain clips from art alone,
 // missing names, families of names, and classes of named children.
 #include "TimelineTest.h"
+#include "platform/core/EventLog.h"
 
 using namespace platform;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EventLog.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/timeline/ClassRegistry.h"

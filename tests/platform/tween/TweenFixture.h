@@ -4,6 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "WebTestSupport.h"
+#include "platform/core/EventLog.h"
 #include "platform/web/LinkOpener.h"
 
 using namespace platform;

@@ -1,5 +1,6 @@
 #include "WebTestSupport.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/core/EventLog.h"
 #include "platform/web/ReachabilityMonitor.h"
 
 using namespace platform;

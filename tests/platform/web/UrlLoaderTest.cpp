@@ -2,6 +2,7 @@
 
 #include "WebTestSupport.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/core/EventLog.h"
 #include "platform/web/Json.h"
 #include "platform/web/ProgressEvent.h"
 #include "platform/web/UrlLoader.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "support/FrameWait.h"

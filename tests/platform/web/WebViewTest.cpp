@@ -1,4 +1,5 @@
 #include "WebTestSupport.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Stage.h"
 #include "platform/web/LocationChangeEvent.h"
 #include "platform/web/WebView.h"

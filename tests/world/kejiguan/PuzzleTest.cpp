@@ -2,6 +2,7 @@
 // its own slot within 50 units, a piece let go elsewhere stays where it lies, two fingers drag
 // two pieces, and the nineteenth piece awards the puzzle medal once.
 #include "app/rewards/RewardsCollection.h"
+#include "platform/core/EventLog.h"
 #include "support/AssetContract.h"
 #include "world/kejiguan/KejiguanTest.h"
 
