@@ -1,5 +1,6 @@
 // Frame cost of the renderer at 1920 by 1080: two full-screen bitmaps and 150 sprites (shapes
-// and labels, 30 of them tilted), against the cost of copying one frame buffer.
+// and labels, 30 of them tilted), against the cost of copying one frame buffer; and the frame
+// drawn by its changes over five thousand sprites that stand still.
 #include <benchmark/benchmark.h>
 
 #include "FrameVsCopy.h"
@@ -127,6 +128,37 @@ void BM_Frame1080pNoCache(benchmark::State& state) { frames(state, false, false)
 // The 30 tilted sprites turn every frame, so they are drawn afresh each time.
 void BM_Frame1080pTurning(benchmark::State& state) { frames(state, true, true); }
 
+// Five thousand sprites, forty deep rows of them with a picture among them, drawn by their
+// changes: nothing changes, or one sprite deep down moves every frame.
+void manyStill(benchmark::State& state, bool oneMoves) {
+  auto root = make<Sprite>();
+  std::shared_ptr<Sprite> mover;
+  for (int row = 0; row < 40; ++row) {
+    auto band = make<Sprite>();
+    band->setY(row * 26);
+    root->addChild(band);
+    for (int col = 0; col < 125; ++col) {
+      auto s = make<Sprite>();
+      s->setX(col * 15);
+      s->graphics.beginFill(0x203040 + uint32_t(row * 0x050000 + col * 0x000100));
+      s->graphics.drawRect(0, 0, 12, 20);
+      band->addChild(s);
+      if (row == 20 && col == 60) mover = s;
+    }
+  }
+  auto pic = make<Bitmap>(std::make_shared<BitmapData>(64, 64, true, 0x80FFFFFF));
+  static_cast<Sprite*>(root->getChildAt(30))->addChild(pic);
+  Renderer r(kW, kH);
+  r.renderChanges(*root);
+  double x = mover->x();
+  measureFrameAgainstCopy(state, kW, kH, [&] {
+    if (oneMoves) mover->setX(x += 0.25);
+    r.renderChanges(*root);
+  });
+}
+void BM_FiveThousandStill(benchmark::State& state) { manyStill(state, false); }
+void BM_FiveThousandOneMoving(benchmark::State& state) { manyStill(state, true); }
+
 void BM_CopyFrameBuffer(benchmark::State& state) {
   std::vector<uint32_t> from(size_t(kW) * kH, 0xFF123456u), to(size_t(kW) * kH);
   for (auto _ : state) {
@@ -141,5 +173,7 @@ void BM_CopyFrameBuffer(benchmark::State& state) {
 BENCHMARK(BM_Frame1080p)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame1080pNoCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame1080pTurning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveThousandStill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveThousandOneMoving)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFrameBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

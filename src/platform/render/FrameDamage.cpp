@@ -116,10 +116,13 @@ Damage FrameDamage::update(const DisplayObject& root, int width, int height, uin
   layerClip_ = clip_;
   layer_ = -1;
   groups_ = 0;
-  size_t known = entries_.size();
   walk(root, Matrix{}, 1, true);
-  // Entries of objects gone or not walked again are dropped now and then.
-  if (known > 4096 && known > 4 * curFrame_.marks.size()) std::erase_if(entries_, [&](auto& e) { return e.second.gen != gen_; });
+  // Only this frame's entries can serve the next one; the others (objects gone, or inside a
+  // part taken over) are dropped once they have come to outnumber those kept last time.
+  if (entries_.size() > 2 * keptEntries_ + 4096) {
+    std::erase_if(entries_, [&](auto& e) { return e.second.gen != gen_; });
+    keptEntries_ = entries_.size();
+  }
   if (!same) return {0, 0, {{0, 0, width, height}}};
   return diff();
 }

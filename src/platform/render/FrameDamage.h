@@ -54,6 +54,7 @@ class FrameDamage {
   void reset() {
     valid_ = false;
     entries_.clear();
+    keptEntries_ = 0;
   }
   size_t marks() const { return curFrame_.marks.size(); }
 
@@ -119,6 +120,7 @@ class FrameDamage {
   uint32_t background_ = 0;
   bool valid_ = false;
   std::unordered_map<const DisplayObject*, Entry> entries_;
+  size_t keptEntries_ = 0;  // entries left by the last clean-up
   uint64_t gen_ = 0;        // the frame last recorded
   uint64_t epoch_ = 0;      // started by the last update: changes from it on are new to the next
   uint64_t walkSince_ = 0;  // the same for the walk under way
