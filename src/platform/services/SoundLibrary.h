@@ -24,7 +24,7 @@ class SoundLibrary {
   // Loads one file's text; `source` names it in traces.
   bool loadText(const std::string& text, const std::string& source);
   void clear();
-  // The setting "soundDir", else the source tree's assets/sounds.
+  // The setting "soundDir", else the program's own sounds (platform/core/ProgramPaths.h).
   static std::string defaultDirectory();
 
   bool has(const std::string& id) const { return sounds_.count(id) > 0; }
