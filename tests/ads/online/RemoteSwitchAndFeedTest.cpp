@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "ads/AdsTest.h"
 #include "ads/CPManager.h"
 #include "ads/GPStatus.h"
@@ -12,6 +8,7 @@
 #include "platform/core/BitmapData.h"
 #include "platform/core/EventLog.h"
 #include "support/LoopbackServer.h"
+#include "support/PngBytes.h"
 
 using ads::CPManager;
 using ads::GPStatus;
@@ -22,15 +19,7 @@ using testsupport::Reply;
 namespace {
 
 // PNG bytes of a w by h picture.
-std::string png(int w, int h, uint32_t argb = 0xFF3AA0FF) {
-  platform::BitmapData bmp(w, h, true, argb);
-  auto path = (std::filesystem::temp_directory_path() / ("ads-icon-" + std::to_string(w) + "x" + std::to_string(h) + ".png")).string();
-  bmp.savePNG(path);
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string png(int w, int h, uint32_t argb = 0xFF3AA0FF) { return testsupport::pngBytes(platform::BitmapData(w, h, true, argb)); }
 
 // The query value of a key in a request target.
 std::string query(const std::string& target, const std::string& key) {

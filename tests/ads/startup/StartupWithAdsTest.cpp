@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "ads/AdsTest.h"
@@ -17,6 +15,7 @@
 #include "platform/core/EventLog.h"
 #include "platform/render/Renderer.h"
 #include "support/LoopbackServer.h"
+#include "support/PngBytes.h"
 
 using Phase = app::MainApplication::Phase;
 using testsupport::LoopbackServer;
@@ -29,12 +28,7 @@ std::string iconPng(uint32_t argb) {
   platform::BitmapData bmp(190, 190, true, argb);
   bmp.fillRect({20, 20, 150, 150}, 0xFFFFFFFF);
   bmp.fillRect({50, 50, 90, 90}, argb);
-  auto path = (std::filesystem::temp_directory_path() / "ads-startup-icon.png").string();
-  bmp.savePNG(path);
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return testsupport::pngBytes(bmp);
 }
 
 class StartupWithAdsTest : public AdsTest {

@@ -1,4 +1,3 @@
-#include <png.h>
 #include <cstdio>
 #include <jpeglib.h>
 
@@ -6,6 +5,7 @@
 #include <fstream>
 
 #include "WebTestSupport.h"
+#include "support/PngBytes.h"
 #include "platform/core/DisplayObject.h"
 #include "platform/web/ImageDecoder.h"
 #include "platform/web/ImageLoader.h"
@@ -25,16 +25,8 @@ std::string makePng(int w, int h) {
       if (x < w / 2) p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
       else p[0] = 0, p[1] = 0, p[2] = 255, p[3] = 128;
     }
-  png_image img{};
-  img.version = PNG_IMAGE_VERSION;
-  img.width = png_uint_32(w);
-  img.height = png_uint_32(h);
-  img.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  png_image_write_to_memory(&img, nullptr, &size, 0, rgba.data(), 0, nullptr);
-  std::string out(size, '\0');
-  EXPECT_TRUE(png_image_write_to_memory(&img, out.data(), &size, 0, rgba.data(), 0, nullptr));
-  out.resize(size);
+  auto out = testsupport::pngFromRgba(w, h, rgba);
+  EXPECT_FALSE(out.empty());
   return out;
 }
 
