@@ -109,8 +109,9 @@ TEST_F(BrowserTest, APageThatGoesToAboutBlankClosesItself) {
 TEST_F(BrowserTest, APageOpensNothingByItself) {
   const std::string target = otherHost.url("/elsewhere");
   open("<a id='a' href='" + target + "'>more</a><iframe src='" + target + "'></iframe><script>"
-       "var n = 0; var t = setInterval(function(){ location.href = '" + target + "?' + (++n); if (n > 50) clearInterval(t); }, 20);"
-       "setTimeout(function(){ document.getElementById('a').click(); location.href = 'market://details?id=seaside'; }, 300);</script>");
+       "var n = 0; var t = setInterval(function(){ if (++n <= 50) { location.href = '" + target + "?' + n; return; }"
+       // Last, so that no later navigation can take its place before it is asked about.
+       " clearInterval(t); document.getElementById('a').click(); location.href = 'market://details?id=seaside'; }, 20);</script>");
   auto* v = view();
   ASSERT_NE(v, nullptr);
   loaded(v);
