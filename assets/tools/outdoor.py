@@ -14,7 +14,7 @@ W = 19500
 HORIZON = 420
 SHORE = 650
 R = random.Random(7)
-TITLE_Y = 110
+TITLE_Y = 152
 
 DAY = {"sky": "#8fd3ff", "haze": "#c4ecff", "sea": "#2f9bd6", "sea2": "#57b7e8", "deep": "#1f7fb8",
        "sand": "#f4d58d", "sand2": "#e9c474", "wet": "#d9b56a", "cloud": "#ffffff", "hill": "#6fbf73",
@@ -78,12 +78,12 @@ def background(p, night):
     for x in range(16850, W, 260):
         k.append(c(rect=[x, SHORE - 130, 20, 300], fill=p["pier"]))
     k.append(c(rect=[14870, SHORE + 40, W - 14870 + 20, 1200], fill=p["sea"], alpha=0.35))
-    # signs, painted high in the sky: above the band that the sun-and-moon switcher sweeps
-    # while the beach pans, tray open or closed
+    # signs, painted in the sky: above the band that the sun-and-moon switcher sweeps while the
+    # beach pans, and below the top that the open tray lifts off the screen
     name = {"en": "Sunny Beach", "zh-CN": "阳光海滩", "zh-TW": "陽光海灘"}
-    k.append(c(text=name, at=[950, TITLE_Y], size=64, bold=True, color=p["text"]))
-    k.append(c(text=name, at=[8800, TITLE_Y], size=64, bold=True, color=p["text"]))
-    k.append(c(text={"en": "Pier", "zh-CN": "码头", "zh-TW": "碼頭"}, at=[17600, TITLE_Y], size=54, bold=True, color=p["text"]))
+    k.append(c(text=name, at=[1060, TITLE_Y], size=56, bold=True, color=p["text"]))
+    k.append(c(text=name, at=[8800, TITLE_Y], size=56, bold=True, color=p["text"]))
+    k.append(c(text={"en": "Pier", "zh-CN": "码头", "zh-TW": "碼頭"}, at=[17600, TITLE_Y], size=50, bold=True, color=p["text"]))
     return {"frames": 1, "children": k}
 
 

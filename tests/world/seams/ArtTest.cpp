@@ -89,8 +89,9 @@ TEST_F(ArtWordsTest, TheShopsSignHangsBelowTheScreensTopButtons) {
   EXPECT_EQ(signs, 1);
 }
 
-TEST_F(ArtWordsTest, TheBeachsSignsLieClearOfTheSunAndMoonSwitchersPath) {
-  // Panning carries the switcher over the whole beach at its editor y, lifted with the open tray.
+TEST_F(ArtWordsTest, TheBeachsSignsLieClearOfTheSwitchersPathAndStayOnScreenWithTheTrayOpen) {
+  // Panning carries the switcher over the whole beach at its editor y; the open tray lifts it
+  // with the art, and lifts the top of the art off the screen.
   auto& lib = platform::SymbolLibrary::instance();
   auto floor = lib.symbol("ui::Tambrila");
   ASSERT_TRUE(floor);
@@ -99,7 +100,8 @@ TEST_F(ArtWordsTest, TheBeachsSignsLieClearOfTheSunAndMoonSwitchersPath) {
   auto sw = platform::ClassRegistry::instance().create<platform::DisplayObject>("ui::DayNightSwitcher");
   ASSERT_TRUE(sw);
   double r = sw->getBounds(sw.get()).height / 2;
-  double top = at->y + engine::gameapp::SceneLift::OPEN_Y - r, bottom = at->y + r;
+  double top = at->y - r, bottom = at->y + r;
+  double screenTop = -engine::gameapp::SceneLift::OPEN_Y;
   int signs = 0;
   for (const char* view : {"TambrilaDayView", "TambrilaNightView"}) {
     auto sym = lib.symbol(view);
@@ -110,6 +112,7 @@ TEST_F(ArtWordsTest, TheBeachsSignsLieClearOfTheSunAndMoonSwitchersPath) {
       double mid = it.y + it.h / 2;
       EXPECT_TRUE(mid + it.fontSize / 2 < top || mid - it.fontSize / 2 > bottom)
           << view << ": \"" << it.text << "\" at y " << mid << " within the switcher's path " << top << " to " << bottom;
+      EXPECT_GT(mid - it.fontSize / 2, screenTop) << view << ": \"" << it.text << "\" at y " << mid << " leaves the screen with the tray open";
     }
   }
   EXPECT_GE(signs, 6);
